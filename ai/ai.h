@@ -1,0 +1,40 @@
+// The computer players: the whole turn (steal, capture search, discard) and their working storage.
+#pragma once
+
+#include "game/state.h"
+
+enum { MAX_CANDIDATES = 100 };
+
+struct CaptureCandidate {
+    int32_t valid;  // 1 recorded, 0 cleared
+    int32_t hand_slot;
+    int32_t selection[TABLE_SLOTS];  // flags over table_list; the first table_list_count count
+    int32_t score;
+    int32_t takes_seven_of_coins;
+};
+
+// Working storage, rebuilt by every search.
+extern Card table_list[TABLE_SLOTS];  // occupied table slots in slot order, gaps closed
+extern int table_list_count;
+extern int32_t selection[TABLE_SLOTS];  // the current combination over table_list
+extern CaptureCandidate candidates[MAX_CANDIDATES];
+extern int candidate_count;
+extern int best_candidate;  // -1 when the last search found none
+
+// Sets the working storage back to its program-start values.
+void reset_ai_state(void);
+
+// capture_search.cpp
+bool find_steal(void);
+bool find_best_capture(int player);
+
+// computer_turn.cpp: the turn of current_player, ending with the turn passed.
+void computer_move(int player);
+
+// discard.cpp: each rule returns a hand slot or -1; choose_discard always an occupied slot.
+int choose_discard(int player);
+int discard_king_as_last(int player);
+int discard_low_sum(int player);
+int discard_over_fifteen(int player);
+int discard_odd_value(int player);
+void lay_card(int player, int slot);

@@ -1,0 +1,20 @@
+// The engine's output record and its silent default bindings.
+#include "game/output.h"
+
+static void no_notice(const char *, int, int, int) {}
+static void no_winner_line(const char *, int, int) {}
+static void no_frames(int) {}
+static void no_report(int) {}
+static void no_match_over(void) {}
+static void no_move_event(const MoveEvent *) {}
+
+static const EngineOutput silent_output = {
+    no_notice, no_winner_line, no_frames, no_report, no_match_over, no_move_event,
+};
+
+EngineOutput engine_output = silent_output;
+
+void reset_engine_output(void)
+{
+    engine_output = silent_output;
+}

@@ -1,0 +1,46 @@
+// The engine's one way out: everything it shows or reports goes through these function pointers.
+// The game binds them to the screen and the achievement service, the simulator to its log, tests to
+// recorders; by default they do nothing, so the engine runs without a screen.
+#pragma once
+
+#include "game/state.h"
+
+enum MoveEventKind {
+    EVENT_MATCH,    // a match starts; player = the first player drawn
+    EVENT_HAND,     // new_hand has dealt; player = current_player when it dealt
+    EVENT_OPENING,  // an opening sweep was found, before it is shown and credited; player = the dealer
+    EVENT_STEAL,    // a steal was found, before it is shown and credited
+    EVENT_CAPTURE,  // a capture was decided, before anything is credited; card = the hand card
+    EVENT_LAY,      // a lay-down was decided; card = the hand card, slot = table slot or -1 (full table)
+    EVENT_ROUND,    // deal_round has dealt
+    EVENT_SCORE,    // take_leftovers and score_hand have run
+    EVENT_WIN,      // finish_hand decided the match is won; player = the winning sheet
+};
+
+struct MoveEvent {
+    MoveEventKind kind;
+    int player;
+    Card card;
+    int slot;
+    int count;                // OPENING, STEAL, CAPTURE: how many table cards are taken
+    Card cards[TABLE_SLOTS];  // those cards, in table slot order
+};
+
+struct EngineOutput {
+    // Redraws the screen, shows text (may be null) at (x, y) and holds the picture for frames frames.
+    void (*show_notice)(const char *text, int x, int y, int frames);
+    // Draws a line of white text over the current screen contents, without a redraw.
+    void (*draw_winner_line)(const char *text, int x, int y);
+    // Holds the current picture for frames frames while the popup keeps moving.
+    void (*hold_frames)(int frames);
+    // The human has earned achievement id (the service ignores repeats).
+    void (*report)(int id);
+    // The match has ended: the menu is shown again.
+    void (*match_over)(void);
+    void (*move_event)(const MoveEvent *event);
+};
+
+extern EngineOutput engine_output;
+
+// Binds every output to a function that does nothing.
+void reset_engine_output(void);

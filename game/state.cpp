@@ -1,0 +1,60 @@
+// The game state record and the helpers shared by every capture path.
+#include "game/state.h"
+
+static GameState program_start_state(void)
+{
+    GameState state{};
+    state.opening_pending = 1;
+    state.last_laid_slot = NO_SLOT;
+    return state;
+}
+
+static const MatchSettings program_start_settings = {2, 31, 0};
+
+GameState game = program_start_state();
+MatchSettings settings = program_start_settings;
+
+void reset_game_state(void)
+{
+    game = program_start_state();
+    settings = program_start_settings;
+}
+
+int table_count(void)
+{
+    int count = 0;
+    for (const Card &card : game.table)
+        count += is_occupied(card);
+    return count;
+}
+
+int table_sum(void)
+{
+    int sum = 0;
+    for (const Card &card : game.table)
+        if (is_occupied(card))
+            sum += card_value(card);
+    return sum;
+}
+
+void credit_card(int player, const Card &card)
+{
+    ScoreSheet &sheet = game.sheets[player];
+    if (card.rank == SEVEN_RANK)
+        sheet.sevens++;
+    if (card.suit == COINS) {
+        sheet.coins++;
+        if (card.rank == SEVEN_RANK)
+            sheet.seven_of_coins++;
+    }
+    sheet.cards++;
+    if (player == 0)
+        game.captures_since_deal++;
+}
+
+void pass_turn(void)
+{
+    game.current_player++;
+    if (game.current_player > settings.player_count - 1)
+        game.current_player = 0;
+}

@@ -1,0 +1,68 @@
+// The card model, the one game state and match settings of the program, and the helpers every capture shares.
+#pragma once
+
+#include <cstdint>
+
+enum {
+    DECK_SIZE = 40,
+    TABLE_SLOTS = 21,
+    HAND_SLOTS = 3,
+    MAX_PLAYERS = 4,
+    EMPTY_SUIT = 9,  // a slot whose suit is above 3 holds no card
+    NO_SLOT = 99,    // last_laid_slot before anything is laid in a hand
+    COINS = 0,
+    SEVEN_RANK = 6,
+    KING_RANK = 9,
+};
+
+struct Card {
+    int32_t suit;        // 0 to 3, 0 = coins; 9 = empty slot
+    int32_t rank;        // 0 to 9; value rank + 1
+    int32_t extra_mark;  // set by no rule, but shaded like marked
+    int32_t marked;
+};
+
+struct ScoreSheet {
+    int32_t cards;
+    int32_t coins;
+    int32_t sevens;
+    int32_t seven_of_coins;
+    int32_t sweeps;
+    int32_t points;  // match points; with four players the team totals live in sheets 0 and 1
+};
+
+struct GameState {
+    Card deck[DECK_SIZE];  // dealing copies out of it and leaves the entries in place
+    int32_t next_card;     // 40 = deck exhausted
+    Card table[TABLE_SLOTS];
+    Card hands[MAX_PLAYERS][HAND_SLOTS];
+    ScoreSheet sheets[MAX_PLAYERS];
+    int32_t current_player;
+    int32_t opening_pending;      // 1 until the sequencer has made the opening-sweep check of a new hand
+    int32_t last_laid_slot;       // 99 = nothing laid since the deal
+    int32_t last_capturer;        // never reset between hands
+    int32_t captures_since_deal;  // cards player 0 has captured since the last deal
+    int32_t match_sweeps;         // player 0's sweeps over the finished hands of the match
+};
+
+struct MatchSettings {
+    int32_t player_count;   // 2, 3 or 4
+    int32_t target_points;  // 11, 21 or 31
+    int32_t rule_set;       // 0 simple ("sencillas"), 1 complete ("completas")
+};
+
+extern GameState game;
+extern MatchSettings settings;
+
+// Sets game and settings back to their program-start values.
+void reset_game_state(void);
+
+inline bool is_occupied(const Card &card) { return card.suit <= 3; }
+inline int card_value(const Card &card) { return card.rank + 1; }
+
+int table_count(void);
+int table_sum(void);
+// Counts one captured card into sheets[player]; the caller empties its slot.
+void credit_card(int player, const Card &card);
+// The turn goes to the next player, wrapping to 0.
+void pass_turn(void);
