@@ -1,0 +1,27 @@
+# Cross build for the handheld's ARM processor with Debian's armel compiler; programs run under qemu-arm.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+
+set(TOLVANDA_ARM_SYSROOT /usr/arm-linux-gnueabi)
+set(CMAKE_C_COMPILER arm-linux-gnueabi-gcc)
+set(CMAKE_CXX_COMPILER arm-linux-gnueabi-g++)
+
+# The handheld has an ARM920T (ARMv4T); Debian's armel libraries need ARMv5TE, so our own code is made
+# for the handheld's instruction set and linked against them, and qemu emulates the nearest v5 core.
+# -Wcast-align warns here, unlike on x86-64, where a cast would make a misaligned word access.
+set(CMAKE_C_FLAGS_INIT "-mcpu=arm920t -marm -Wcast-align")
+set(CMAKE_CXX_FLAGS_INIT "-mcpu=arm920t -marm -Wcast-align")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-arm;-cpu;arm926;-L;${TOLVANDA_ARM_SYSROOT})
+
+# Libraries and headers only from the cross toolchain, programs from the build machine.
+set(CMAKE_FIND_ROOT_PATH ${TOLVANDA_ARM_SYSROOT})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Debian ships GoogleTest for the build machine only: the finder in cross/ compiles it from its sources.
+if(NOT "${CMAKE_CURRENT_LIST_DIR}/cross" IN_LIST CMAKE_MODULE_PATH)
+    list(PREPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}/cross")
+endif()
