@@ -1,0 +1,58 @@
+// The popup's internal records and helpers, shared by its source files and its tests; not public.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+// One queued notification; it owns its texts. The boundaries are milliseconds after start.
+struct PopupEntry {
+    int id;      // 0 for the service's own messages (the login greeting); stored, not drawn
+    int points;  // stored, not drawn
+    std::string title;
+    std::string line1;
+    std::string line2;
+    Uint32 start;  // clock value at which the animation starts
+    Uint32 rise_end;
+    Uint32 widen_end;
+    Uint32 title_end;
+    Uint32 text_end;
+    Uint32 end;
+};
+
+// The popup's process-wide state.
+struct PopupState {
+    std::deque<PopupEntry> queue;  // front is drawn; unbounded
+    SDL_Surface *screen;           // not owned
+    SDL_Surface *badge;            // owned, 24 x 24, 16-bit, colour-keyed
+    SDL_Surface *bar_end;          // owned, 2 x 24, 16-bit, colour-keyed
+    TTF_Font *font;                // owned; stays open across exp_popup_release
+    int enabled;                   // 0 drops entries without drawing them
+    int started;                   // set by the first exp_popup_draw
+};
+
+extern PopupState popup;
+
+// The one place the popup reads the time.
+Uint32 popup_now();
+// Replaces the clock (null restores SDL_GetTicks); for tests and benchmarks.
+void popup_set_clock(Uint32 (*clock)());
+// Frees everything the popup holds and sets its state back to program start; for tests.
+void popup_reset();
+
+// Fills line1 and line2 from a description: one line up to 48 characters, else cut at the last space
+// among positions 1 to 48; both stay empty when there is no such space.
+void split_description(const char *text, std::string &line1, std::string &line2);
+// Draws one line of text with its top-left corner at (x, y); a null or empty text draws nothing.
+void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b,
+                     TTF_Font *font);
+
+// The built-in pictures as Windows BMP files in memory.
+const unsigned char *popup_badge_bmp(std::size_t &size);
+const unsigned char *popup_bar_end_bmp(std::size_t &size);
+// The built-in font file, generated into the build from exp/popup_font.ttf; size 0 when it was absent.
+extern const unsigned char popup_font_data[];
+extern const std::size_t popup_font_size;

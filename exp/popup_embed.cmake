@@ -1,0 +1,20 @@
+# Turns a file into a C++ source holding its bytes: cmake -DIN=file -DOUT=source -DNAME=symbol -P this.
+# Without IN (the file was missing at configure time) the array is empty, and the popup draws no text.
+set(bytes "")
+set(size 0)
+if(IN)
+    file(READ "${IN}" hex HEX)
+    string(LENGTH "${hex}" digits)
+    math(EXPR size "${digits} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+endif()
+file(WRITE "${OUT}.tmp" "// Generated at build time from ${IN}; do not edit.
+#include <cstddef>
+
+extern const unsigned char ${NAME}_data[] = {
+    ${bytes}0};
+extern const std::size_t ${NAME}_size = ${size};
+")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")
