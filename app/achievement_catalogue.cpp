@@ -1,0 +1,41 @@
+// The game's eleven achievements and their registration at start-up.
+#include "app/achievement_catalogue.h"
+
+#include "app/app_state.h"
+#include "exp/exp.h"
+
+#include <cstdio>
+
+const AchievementEntry achievement_catalogue[ACHIEVEMENT_COUNT] = {
+    {1, 30, "Solitario.", "Gana una partida contra un jugador."},
+    {2, 30, "Popular.", "Gana una partida contra dos jugadores."},
+    {3, 40, "Lider.", "Gana una partida jugando en pareja."},
+    {4, 70, "Arrasando.", "Has ganado dejando a tus rivales con 5 puntos o menos."},
+    {5, 50, "28.", "Has conseguido todos los sietes."},
+    {6, 50, "Soy rico.", "Has conseguido todos los oros."},
+    {7, 100, "Una manita.", "Has hecho 5 escobas en la misma partida."},
+    {8, 100, "Precoz.", "Has conseguido una escoba de mano."},
+    {9, 10, "En bandeja.", "Le has dejado una escoba a tu rival."},
+    {10, 10, "Cegato.", "Te has quedado con un rey siendo el postre."},
+    {11, 10, "100 por 100 legal.", "No has robado nada en una ronda."},
+};
+
+void register_achievements(void)
+{
+    // The service answers 1 or 2 once it has started; the results of the registrations are of no use
+    // to the game, since the service refuses repeats of what an earlier run stored.
+    if (exp_start_session("Quenvar", "Tolvanda") != 0) {
+        for (const AchievementEntry &entry : achievement_catalogue)
+            exp_register(entry.id, entry.points, 0);
+        for (const AchievementEntry &entry : achievement_catalogue)
+            exp_set_description(entry.id, entry.title, entry.description, "Spanish");
+        for (const AchievementEntry &entry : achievement_catalogue) {
+            char path[32];
+            snprintf(path, sizeof path, entry.id < 10 ? "bmps/exp0%i.bmp" : "bmps/exp%i.bmp", entry.id);
+            exp_set_icon(entry.id, path);
+        }
+        exp_set_game_icon("bmps/exp.icon.bmp");
+    }
+    exp_popup_init(screen);
+    exp_set_callback(exp_popup_notify);
+}

@@ -1,0 +1,17 @@
+// The game's eleven achievements and their registration with the achievement service.
+#pragma once
+
+enum { ACHIEVEMENT_COUNT = 11 };
+
+struct AchievementEntry {
+    int id;
+    int points;
+    const char *title;
+    const char *description;
+};
+
+extern const AchievementEntry achievement_catalogue[ACHIEVEMENT_COUNT];
+
+// Opens the service for this game, registers the catalogue with its texts and icons when the service
+// started, and in any case sets up the popup on screen and makes it the way unlocks are shown.
+void register_achievements(void);

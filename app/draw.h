@@ -1,0 +1,25 @@
+// Drawing the screen: the text primitive, the panel shapes, the game screen, the whole-screen redraw
+// and the blocking timed notice.
+#pragma once
+
+#include <SDL/SDL.h>
+
+// One line of text at (x, y) in (r, g, b) over a black shadow one pixel right and below.
+void draw_text_shadowed(SDL_Surface *surface, const char *text, int x, int y, int r, int g, int b);
+// A filled rectangle lacking three pixels at each corner (drawn only above 5 x 5).
+void fill_table_panel(SDL_Rect rect, Uint32 colour);
+// A filled rectangle lacking the corner pixel at each corner (drawn only above 3 x 3).
+void fill_seat_panel(SDL_Rect rect, Uint32 colour);
+
+// The pieces of the game screen, in the order redraw_screen draws them.
+void draw_table_area(void);
+void draw_hands(void);
+void draw_score_details(void);
+void draw_totals(void);
+
+// Clears surface (the screen), draws the menu or the game screen, the popup, and flips.
+void redraw_screen(SDL_Surface *surface);
+// Redraws, lays text (may be NULL) at (x, y) over the picture and holds it for frames frames.
+void show_notice(const char *text, int x, int y, int frames);
+// Holds the current picture for frames frames of 10 ms while the popup keeps moving.
+void hold_frames(int frames);

@@ -1,0 +1,53 @@
+// The text primitive and the two panel shapes everything on the game screen is built from.
+#include "app/draw.h"
+
+#include "app/app_state.h"
+
+#include <SDL/SDL_ttf.h>
+
+static void blit_text(SDL_Surface *surface, const char *text, int x, int y, SDL_Color colour)
+{
+    // An empty line renders to nothing, and without a font there is nothing to render with.
+    SDL_Surface *rendered = TTF_RenderText_Blended(font, text, colour);
+    if (!rendered)
+        return;
+    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+    SDL_BlitSurface(rendered, NULL, surface, &at);
+    SDL_FreeSurface(rendered);
+}
+
+void draw_text_shadowed(SDL_Surface *surface, const char *text, int x, int y, int r, int g, int b)
+{
+    if (!font || !surface || !text || !text[0])
+        return;
+    blit_text(surface, text, x + 1, y + 1, SDL_Color{0, 0, 0, 0});
+    blit_text(surface, text, x, y, SDL_Color{(Uint8)r, (Uint8)g, (Uint8)b, 0});
+}
+
+static void fill(int x, int y, int w, int h, Uint32 colour)
+{
+    SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    SDL_FillRect(screen, &r, colour);
+}
+
+void fill_table_panel(SDL_Rect rect, Uint32 colour)
+{
+    const int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
+    if (w <= 5 || h <= 5)
+        return;
+    fill(x + 1, y + 1, w - 2, h - 2, colour);
+    fill(x + 2, y, w - 4, 1, colour);
+    fill(x + 2, y + h - 1, w - 4, 1, colour);
+    fill(x, y + 2, 1, h - 4, colour);
+    fill(x + w - 1, y + 2, 1, h - 4, colour);
+}
+
+void fill_seat_panel(SDL_Rect rect, Uint32 colour)
+{
+    const int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
+    if (w <= 3 || h <= 3)
+        return;
+    fill(x + 1, y, w - 2, h, colour);
+    fill(x, y + 1, 1, h - 2, colour);
+    fill(x + w - 1, y + 1, 1, h - 2, colour);
+}

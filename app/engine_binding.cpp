@@ -1,0 +1,29 @@
+// What the rules engine's output does in the game program.
+#include "app/engine_binding.h"
+
+#include "app/app_state.h"
+#include "app/draw.h"
+#include "exp/exp.h"
+#include "game/output.h"
+
+static void winner_line(const char *text, int x, int y)
+{
+    draw_text_shadowed(screen, text, x, y, 255, 255, 255);
+}
+
+static void match_over(void)
+{
+    screen_mode = MENU_SCREEN;
+}
+
+static void ignore_move(const MoveEvent *) {}
+
+void bind_engine_output(void)
+{
+    engine_output.show_notice = show_notice;
+    engine_output.draw_winner_line = winner_line;
+    engine_output.hold_frames = hold_frames;
+    engine_output.report = exp_unlock;
+    engine_output.match_over = match_over;
+    engine_output.move_event = ignore_move;
+}

@@ -1,0 +1,6 @@
+// Binding the rules engine's output to the screen and the achievement service.
+#pragma once
+
+// Points every function of engine_output at the program's own: notices and winner lines on screen,
+// held frames with the popup moving, reports to exp_unlock, the end of a match back to the menu.
+void bind_engine_output(void);

@@ -1,0 +1,13 @@
+// The frame loop: the pointer, the queued events, the turns due and the redraw, once per frame.
+#pragma once
+
+union SDL_Event;
+
+// Acts on one event as the frame loop does.
+void handle_event(const SDL_Event &event);
+// Takes every queued event and acts on each.
+void dispatch_events(void);
+// One frame: pointer, events, the turns due on the game screen, the redraw.
+void run_frame(void);
+// Runs frames until quit is requested.
+void run_frame_loop(void);

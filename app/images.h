@@ -1,0 +1,36 @@
+// Every picture the game draws, read from bmps/ once and converted to the screen's format.
+#pragma once
+
+struct SDL_Surface;
+
+enum {
+    CARD_FACES = 40,
+    CARD_WIDTH = 32,
+    CARD_HEIGHT = 50,
+};
+
+struct ImageSet {
+    SDL_Surface *card_faces[CARD_FACES];  // suit x 10 + rank
+    SDL_Surface *card_back;
+    SDL_Surface *card_shade;  // pure blue is see-through
+    SDL_Surface *menu_title;
+    SDL_Surface *menu_players_label;
+    SDL_Surface *menu_points_label;
+    SDL_Surface *menu_rules_label;
+    SDL_Surface *menu_players_value[3];  // player_count - 2
+    SDL_Surface *menu_points_value[3];   // target_index
+    SDL_Surface *menu_rules_value[2];    // rule_set
+    SDL_Surface *menu_quit_button;
+    SDL_Surface *menu_play_button;
+};
+
+extern ImageSet images;
+
+// Loads every picture relative to the working directory; needs the video mode set. Returns NULL when
+// all loaded, otherwise the path of the first that could not be read or converted (static storage),
+// after freeing those already loaded, so the set is then empty again.
+const char *load_images(void);
+// Frees every picture, in loading order, and empties the set.
+void release_images(void);
+// Empties the set without freeing anything, for tests.
+void reset_images(void);

@@ -1,0 +1,69 @@
+// Start-up and shutdown of the game program.
+#include "app/startup.h"
+
+#include "app/achievement_catalogue.h"
+#include "app/app_state.h"
+#include "app/engine_binding.h"
+#include "app/images.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+static const char font_path[] = "data/pixelberry.ttf";
+
+bool start_up(int *status)
+{
+    // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once.
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        *status = 1;
+        return false;
+    }
+    atexit(SDL_Quit);
+    SDL_JoystickOpen(0);
+    srand((unsigned)time(NULL));
+
+    // Step 2. The screen, a software surface; the caption is set whatever the result.
+    screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, 0);
+    SDL_WM_SetCaption("Tolvanda", "Tolvanda");
+    if (!screen) {
+        *status = 0;
+        return false;
+    }
+    SDL_ShowCursor(0);
+
+    // Step 3. The font: without it no text could be drawn, so the game does not start.
+    if (TTF_Init() < 0 || !(font = TTF_OpenFont(font_path, 8))) {
+        fprintf(stderr, "tolvanda: cannot open %s\n", font_path);
+        *status = 1;
+        return false;
+    }
+
+    // Step 4. The achievements; the popup draws on the screen opened above.
+    register_achievements();
+
+    // Step 5. The pictures, likewise required before anything is drawn.
+    if (const char *missing = load_images()) {
+        fprintf(stderr, "tolvanda: cannot load %s\n", missing);
+        *status = 1;
+        return false;
+    }
+
+    bind_engine_output();
+    quit_requested = 0;
+    screen_mode = MENU_SCREEN;
+    return true;
+}
+
+int shut_down(void)
+{
+    release_images();
+    // The device's menu program takes over the process; on a desktop there is none and we return.
+    if (chdir("/usr/gp2x") == 0)
+        execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", (char *)NULL);
+    return 0;
+}
