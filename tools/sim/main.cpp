@@ -1,0 +1,132 @@
+// tolvanda-sim: plays matches of the card game without a screen and prints a summary or an event log.
+#include <chrono>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "game/rules.h"
+#include "tools/sim/event_log.h"
+#include "tools/sim/play_loop.h"
+
+static const char usage[] =
+    "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1] [--matches M] "
+    "[--seat0 capture|lay] [--log]\n";
+
+struct Options {
+    unsigned seed;
+    int players;
+    int target;
+    int rules;
+    long matches;
+    Seat0Policy seat0;
+    bool log;
+};
+
+// A whole decimal number within [low, high], or false.
+static bool parse_number(const char *text, long long low, long long high, long long *value)
+{
+    if (text == nullptr || *text < '0' || *text > '9')
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    long long v = strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high)
+        return false;
+    *value = v;
+    return true;
+}
+
+static bool parse_choice(const char *text, const int *allowed, int count, int *value)
+{
+    long long v = 0;
+    if (!parse_number(text, 0, 99, &v))
+        return false;
+    for (int i = 0; i < count; i++) {
+        if (allowed[i] == v) {
+            *value = allowed[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+static bool parse_options(int argc, char **argv, Options *options)
+{
+    static const int players[] = {2, 3, 4};
+    static const int targets[] = {11, 21, 31};
+    static const int rules[] = {0, 1};
+    for (int i = 1; i < argc; i++) {
+        const char *name = argv[i];
+        if (strcmp(name, "--log") == 0) {
+            options->log = true;
+            continue;
+        }
+        const char *value = i + 1 < argc ? argv[++i] : nullptr;
+        long long number = 0;
+        bool ok = false;
+        if (strcmp(name, "--seed") == 0) {
+            ok = parse_number(value, 0, UINT_MAX, &number);
+            options->seed = static_cast<unsigned>(number);
+        } else if (strcmp(name, "--players") == 0) {
+            ok = parse_choice(value, players, 3, &options->players);
+        } else if (strcmp(name, "--target") == 0) {
+            ok = parse_choice(value, targets, 3, &options->target);
+        } else if (strcmp(name, "--rules") == 0) {
+            ok = parse_choice(value, rules, 2, &options->rules);
+        } else if (strcmp(name, "--matches") == 0) {
+            ok = parse_number(value, 1, LONG_MAX, &number);
+            options->matches = static_cast<long>(number);
+        } else if (strcmp(name, "--seat0") == 0 && value != nullptr) {
+            ok = strcmp(value, "capture") == 0 || strcmp(value, "lay") == 0;
+            options->seat0 = strcmp(value, "lay") == 0 ? SEAT0_LAY : SEAT0_CAPTURE;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+int main(int argc, char **argv)
+{
+    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, false};
+    if (!parse_options(argc, argv, &options)) {
+        fputs(usage, stderr);
+        return 2;
+    }
+
+    srand(options.seed);
+    settings.player_count = options.players;
+    settings.target_points = options.target;
+    settings.rule_set = options.rules;
+    if (options.log)
+        bind_event_log(stdout);
+
+    const int sides = options.players == 4 ? 2 : options.players;
+    long wins[MAX_PLAYERS] = {};
+    long stuck = 0, hands = 0, moves = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (long m = 0; m < options.matches; m++) {
+        const MatchResult result = play_match(options.seat0);
+        if (result.stuck) {
+            stuck++;
+            if (options.log)
+                puts("STUCK");
+        } else if (result.winner >= 0) {
+            wins[result.winner]++;
+        }
+        hands += result.hands;
+        moves += result.moves;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    if (!options.log) {
+        printf("matches %ld\nwins", options.matches);
+        for (int side = 0; side < sides; side++)
+            printf(" %ld", wins[side]);
+        printf("\nstuck %ld\nhands %ld\nmoves %ld\nelapsed %.3f s\n", stuck, hands, moves, seconds);
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+// Whole matches without a screen: the frame loop of a player who taps only when the game is idle.
+#pragma once
+
+enum Seat0Policy {
+    SEAT0_CAPTURE,  // seat 0 plays like a computer player: the best capture, else the computer's discard
+    SEAT0_LAY,      // seat 0 never captures, so the computers' steals get played too
+};
+
+struct MatchResult {
+    int winner;  // the winning sheet, or -1 when the match was abandoned
+    int stuck;   // 1 when seat 0 could not lay a card on a full table and the match was abandoned
+    int hands;   // hands dealt
+    int moves;   // hand cards played or offered (captures and lay-downs of every player)
+};
+
+// Plays one match with the current settings, from start_match to its end, seat 0 by policy. The
+// engine's outputs stay as the caller bound them; the match end and the move events are also watched.
+MatchResult play_match(Seat0Policy policy);
+// One move of seat 0 by policy, through the human's own move path, as the frame loop would tap it.
+void play_seat0(Seat0Policy policy);
