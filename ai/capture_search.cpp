@@ -1,48 +1,91 @@
 // The steal search and the capture search over the combinations of table cards.
+//
+// Both searches choose as if every combination were visited with a base-two counter over table_list
+// (entry 0 the lowest bit, values 1 to 2^n - 1 in turn), but neither walks that counter: a small
+// table of reachable sums per prefix of table_list answers, bit by bit from the top, which is the
+// first combination in counter order with the wanted sum and weight. A crowded table costs a few
+// hundred steps instead of millions of visits.
 #include "ai/ai.h"
 
-static void build_table_list(void)
+namespace {
+
+enum { MAX_TARGET = 14 };  // 15 less the smallest card; every search target is 5 to 14
+enum { UNREACHABLE = -1 };
+
+// best[i][s]: the greatest weight of a combination of entries 0 .. i-1 (never entry skip) whose
+// values add up to s; UNREACHABLE when none does.
+struct PrefixSums {
+    int skip;
+    int best[TABLE_SLOTS + 1][MAX_TARGET + 1];
+};
+
+int entry_value[TABLE_SLOTS];
+int entry_weight[TABLE_SLOTS];
+int entry_slot[TABLE_SLOTS];
+
+void build_table_list(void)
 {
     table_list_count = 0;
-    for (const Card &card : game.table)
-        if (is_occupied(card))
-            table_list[table_list_count++] = card;
+    for (int slot = 0; slot < TABLE_SLOTS; slot++)
+        if (is_occupied(game.table[slot])) {
+            entry_slot[table_list_count] = slot;
+            entry_value[table_list_count] = card_value(game.table[slot]);
+            table_list[table_list_count++] = game.table[slot];
+        }
 }
 
-static bool is_seven_of_coins(const Card &card) { return card.suit == COINS && card.rank == SEVEN_RANK; }
-
-bool find_steal(void)
+void build_prefix_sums(PrefixSums &sums, int skip)
 {
-    build_table_list();
-    for (int32_t &flag : selection)
-        flag = 0;
-    const int slot = game.last_laid_slot;
-    if (table_list_count == 0 || slot < 0 || slot >= TABLE_SLOTS || !is_occupied(game.table[slot]))
-        return false;
-    const Card laid = game.table[slot];
-    const uint32_t end = 1u << table_list_count;
-    for (uint32_t mask = 1; mask < end; mask++) {
-        int sum = 0;
-        bool holds_laid = false;
-        for (int k = 0; k < table_list_count; k++)
-            if (mask >> k & 1) {
-                sum += card_value(table_list[k]);
-                holds_laid = holds_laid || (table_list[k].suit == laid.suit && table_list[k].rank == laid.rank);
-            }
-        if (sum == 15 && holds_laid) {
-            for (int k = 0; k < TABLE_SLOTS; k++)
-                selection[k] = k < table_list_count ? (mask >> k & 1) : 0;
-            return true;
+    sums.skip = skip;
+    for (int s = 0; s <= MAX_TARGET; s++)
+        sums.best[0][s] = s == 0 ? 0 : UNREACHABLE;
+    for (int i = 0; i < table_list_count; i++) {
+        const int *before = sums.best[i];
+        int *after = sums.best[i + 1];
+        for (int s = 0; s <= MAX_TARGET; s++)
+            after[s] = before[s];
+        if (i == skip)
+            continue;
+        for (int s = 0; s <= MAX_TARGET; s++) {
+            const int rest = s - entry_value[i];
+            if (rest < 0 || rest > MAX_TARGET || before[rest] == UNREACHABLE)
+                continue;
+            if (before[rest] + entry_weight[i] > after[s])
+                after[s] = before[rest] + entry_weight[i];
         }
     }
-    return false;
 }
+
+// The first combination in counter order, among those without entry sums.skip, whose values add up
+// to target and whose weights to weight; the caller has checked that best[n][target] is weight.
+// Counter order compares the highest differing entry first, so from the top down an entry stays out
+// whenever the entries below it can still make up the rest.
+uint32_t first_combination(const PrefixSums &sums, int target, int weight)
+{
+    uint32_t mask = 0;
+    for (int i = table_list_count - 1; i >= 0; i--) {
+        if (i == sums.skip || sums.best[i][target] == weight)
+            continue;
+        mask |= 1u << i;
+        target -= entry_value[i];
+        weight -= entry_weight[i];
+    }
+    return mask;
+}
+
+void copy_mask(uint32_t mask, int32_t *flags)
+{
+    for (int k = 0; k < TABLE_SLOTS; k++)
+        flags[k] = k < table_list_count ? (mask >> k & 1) : 0;
+}
+
+bool is_seven_of_coins(const Card &card) { return card.suit == COINS && card.rank == SEVEN_RANK; }
 
 struct CategoryFlags {
     bool cards_open, coins_open, sevens_open;
 };
 
-static bool category_open(const int32_t ScoreSheet::*count, int total)
+bool category_open(int32_t ScoreSheet::*count, int total)
 {
     const int players = settings.player_count < MAX_PLAYERS ? settings.player_count : MAX_PLAYERS;
     int taken = 0;
@@ -70,13 +113,7 @@ static bool category_open(const int32_t ScoreSheet::*count, int total)
     return second + (total - taken) >= lead;
 }
 
-static CategoryFlags category_flags(void)
-{
-    return {category_open(&ScoreSheet::cards, DECK_SIZE), category_open(&ScoreSheet::coins, 10),
-            category_open(&ScoreSheet::sevens, 4)};
-}
-
-static int card_weight(const Card &card, const CategoryFlags &open)
+int card_weight(const Card &card, const CategoryFlags &open)
 {
     int weight = 0;
     if (open.cards_open)
@@ -88,60 +125,185 @@ static int card_weight(const Card &card, const CategoryFlags &open)
     return weight;
 }
 
+// What decides between two captures: the seven of coins first, then the score.
+struct CaptureKey {
+    int takes_seven_of_coins;
+    int score;
+};
+
+bool beats(const CaptureKey &a, const CaptureKey &b)
+{
+    return a.takes_seven_of_coins > b.takes_seven_of_coins ||
+           (a.takes_seven_of_coins == b.takes_seven_of_coins && a.score > b.score);
+}
+
+struct HandCapture {
+    CaptureKey key;
+    uint32_t mask;
+};
+
+// The state of one capture search, shared by its steps.
+struct CaptureSearch {
+    CategoryFlags open;
+    PrefixSums all;         // every entry
+    PrefixSums without_7c;  // every entry but the seven of coins, when it lies on the table
+    int seven_of_coins;     // its entry, or -1
+};
+
+CaptureSearch search;
+
+// The best capture of one hand card, and the first combination in counter order that makes it.
+bool best_for_card(const Card &card, HandCapture &result)
+{
+    const int n = table_list_count;
+    const int target = 15 - card_value(card);
+    if (target < 0 || target > MAX_TARGET || search.all.best[n][target] == UNREACHABLE)
+        return false;
+    const int own = card_weight(card, search.open);
+
+    if (is_seven_of_coins(card)) {
+        const int weight = search.all.best[n][target];
+        result = {{1, own + weight}, first_combination(search.all, target, weight)};
+        return true;
+    }
+    const int z = search.seven_of_coins;
+    if (z >= 0) {
+        // Any combination with the seven of coins beats every one without it.
+        const int rest = target - entry_value[z];
+        if (rest >= 0 && search.without_7c.best[n][rest] != UNREACHABLE) {
+            const int weight = search.without_7c.best[n][rest];
+            result = {{1, own + entry_weight[z] + weight},
+                      first_combination(search.without_7c, rest, weight) | 1u << z};
+            return true;
+        }
+    }
+    const int weight = search.all.best[n][target];
+    result = {{0, own + weight}, first_combination(search.all, target, weight)};
+    return true;
+}
+
+void record_candidate(int index, int hand_slot, const CaptureKey &key, uint32_t mask)
+{
+    CaptureCandidate &record = candidates[index];
+    record.valid = 1;
+    record.hand_slot = hand_slot;
+    copy_mask(mask, record.selection);
+    record.score = key.score;
+    record.takes_seven_of_coins = key.takes_seven_of_coins;
+}
+
+CaptureKey key_of(const Card &card, uint32_t mask)
+{
+    CaptureKey key{is_seven_of_coins(card) ? 1 : 0, card_weight(card, search.open)};
+    for (int k = 0; k < table_list_count; k++)
+        if (mask >> k & 1) {
+            key.score += entry_weight[k];
+            if (is_seven_of_coins(table_list[k]))
+                key.takes_seven_of_coins = 1;
+        }
+    return key;
+}
+
+// Records, in counter order, the combinations of entries 0 .. i-1 adding up to rest, each joined to
+// the entries already in mask, until the candidate table is full. Returns false once it is.
+bool record_in_order(int hand_slot, const Card &card, int i, int rest, uint32_t mask)
+{
+    if (i == 0) {
+        record_candidate(candidate_count, hand_slot, key_of(card, mask), mask);
+        return ++candidate_count < MAX_CANDIDATES;
+    }
+    // Every combination without entry i-1 comes before every one with it.
+    const int *below = search.all.best[i - 1];
+    if (below[rest] != UNREACHABLE && !record_in_order(hand_slot, card, i - 1, rest, mask))
+        return false;
+    const int after_entry = rest - entry_value[i - 1];
+    if (after_entry >= 0 && after_entry <= MAX_TARGET && below[after_entry] != UNREACHABLE)
+        return record_in_order(hand_slot, card, i - 1, after_entry, mask | 1u << (i - 1));
+    return true;
+}
+
+}  // namespace
+
+bool find_steal(void)
+{
+    build_table_list();
+    for (int32_t &flag : selection)
+        flag = 0;
+    const int slot = game.last_laid_slot;
+    if (slot < 0 || slot >= TABLE_SLOTS || !is_occupied(game.table[slot]))
+        return false;
+
+    int laid = 0;
+    while (entry_slot[laid] != slot)
+        laid++;
+    for (int k = 0; k < table_list_count; k++)
+        entry_weight[k] = 0;
+    PrefixSums sums;
+    build_prefix_sums(sums, laid);
+    // The laid card is in every steal, so the first steal is the first combination of the others.
+    const int rest = 15 - entry_value[laid];
+    if (rest < 0 || rest > MAX_TARGET || sums.best[table_list_count][rest] == UNREACHABLE)
+        return false;
+    copy_mask(first_combination(sums, rest, 0) | 1u << laid, selection);
+    return true;
+}
+
 bool find_best_capture(int player)
 {
+    // Step 1. Clear the candidates, list the table, weigh its cards.
     for (CaptureCandidate &candidate : candidates)
         candidate = CaptureCandidate{};
     candidate_count = 0;
     best_candidate = -1;
     build_table_list();
-    const CategoryFlags open = category_flags();
+    search.open = {category_open(&ScoreSheet::cards, DECK_SIZE), category_open(&ScoreSheet::coins, 10),
+                   category_open(&ScoreSheet::sevens, 4)};
+    search.seven_of_coins = -1;
+    for (int k = 0; k < table_list_count; k++) {
+        entry_weight[k] = card_weight(table_list[k], search.open);
+        if (is_seven_of_coins(table_list[k]))
+            search.seven_of_coins = k;
+    }
+    build_prefix_sums(search.all, -1);
+    if (search.seven_of_coins >= 0)
+        build_prefix_sums(search.without_7c, search.seven_of_coins);
 
-    int best = -1;
+    // Step 2. The best capture of each hand card; the first card holding the best key wins.
+    HandCapture overall{};
+    int overall_slot = -1;
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
         const Card &card = game.hands[player][slot];
-        if (!is_occupied(card))
-            continue;
-        const int target = 14 - card.rank;
-        const uint32_t end = 1u << table_list_count;
-        for (uint32_t mask = 1; mask < end; mask++) {
-            int sum = 0;
-            int score = card_weight(card, open);
-            int seven_of_coins = is_seven_of_coins(card);
-            for (int k = 0; k < table_list_count; k++)
-                if (mask >> k & 1) {
-                    sum += card_value(table_list[k]);
-                    score += card_weight(table_list[k], open);
-                    seven_of_coins |= is_seven_of_coins(table_list[k]);
-                }
-            if (sum != target)
-                continue;
-            const bool better = best < 0 || seven_of_coins > candidates[best].takes_seven_of_coins ||
-                                (seven_of_coins == candidates[best].takes_seven_of_coins &&
-                                 score > candidates[best].score);
-            // Past the table's end only a strictly better capture is kept, in the last record.
-            int index = candidate_count;
-            if (index == MAX_CANDIDATES) {
-                if (!better)
-                    continue;
-                index = MAX_CANDIDATES - 1;
-            } else {
-                candidate_count++;
-            }
-            CaptureCandidate &record = candidates[index];
-            record.valid = 1;
-            record.hand_slot = slot;
-            for (int k = 0; k < TABLE_SLOTS; k++)
-                record.selection[k] = k < table_list_count ? (mask >> k & 1) : 0;
-            record.score = score;
-            record.takes_seven_of_coins = seven_of_coins;
-            if (better)
-                best = index;
+        HandCapture capture;
+        if (is_occupied(card) && best_for_card(card, capture) &&
+            (overall_slot < 0 || beats(capture.key, overall.key))) {
+            overall = capture;
+            overall_slot = slot;
         }
     }
-    best_candidate = best;
-    if (best < 0)
+    if (overall_slot < 0)
         return false;
+
+    // Step 3. The candidate table: the first hundred captures in the order of the visits.
+    for (int slot = 0; slot < HAND_SLOTS && candidate_count < MAX_CANDIDATES; slot++) {
+        const Card &card = game.hands[player][slot];
+        const int target = 15 - card_value(card);
+        if (is_occupied(card) && target >= 0 && target <= MAX_TARGET &&
+            search.all.best[table_list_count][target] != UNREACHABLE)
+            record_in_order(slot, card, table_list_count, target, 0);
+    }
+
+    // Step 4. The first best of the table; when the best capture came after the hundredth, none in
+    // the table matches it, and it takes the last record.
+    int best = 0;
+    for (int i = 1; i < candidate_count; i++)
+        if (beats({candidates[i].takes_seven_of_coins, candidates[i].score},
+                  {candidates[best].takes_seven_of_coins, candidates[best].score}))
+            best = i;
+    if (beats(overall.key, {candidates[best].takes_seven_of_coins, candidates[best].score})) {
+        best = MAX_CANDIDATES - 1;
+        record_candidate(best, overall_slot, overall.key, overall.mask);
+    }
+    best_candidate = best;
     for (int k = 0; k < TABLE_SLOTS; k++)
         selection[k] = candidates[best].selection[k];
     return true;
