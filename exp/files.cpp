@@ -1,0 +1,111 @@
+// Whole-file reads and crash-safe whole-file replacements: every rewrite of a store file goes to a
+// temporary file beside it, which is flushed to the card and then renamed over the old one.
+#include "exp/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+bool read_file(const std::string &path, std::vector<unsigned char> &bytes, std::size_t max_bytes)
+{
+    bytes.clear();
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    unsigned char chunk[4096];
+    while (bytes.size() < max_bytes) {
+        const std::size_t want = std::min(sizeof chunk, max_bytes - bytes.size());
+        const std::size_t got = std::fread(chunk, 1, want, file);
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (got < want)
+            break;
+    }
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok)
+        bytes.clear();
+    return ok;
+}
+
+bool read_first_line(const std::string &path, std::string &line, std::size_t max_bytes)
+{
+    line.clear();
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    bool cut = false;  // a zero byte ends the text, as it would in any C string that holds the line
+    while (line.size() < max_bytes) {
+        const int c = std::fgetc(file);
+        if (c == EOF || c == '\n')
+            break;
+        if (c == '\0')
+            cut = true;
+        if (!cut)
+            line.push_back(static_cast<char>(c));
+    }
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok)
+        line.clear();
+    return ok;
+}
+
+std::string temp_path_for(const std::string &path)
+{
+    // A hidden name that no store file can have: they all begin with "exp", a digit or "update".
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, name_start) + "." + path.substr(name_start) + ".tmp";
+}
+
+// Opens the temporary file of path; writer fills it. The rename happens only when every byte was
+// written and flushed, so the old file survives any failure before it.
+template <typename Writer>
+static bool replace_through_temp(const std::string &path, Writer writer)
+{
+    const std::string temp = temp_path_for(path);
+    std::FILE *file = std::fopen(temp.c_str(), "wb");
+    if (!file)
+        return false;
+    bool ok = writer(file);
+    ok = std::fflush(file) == 0 && ok;
+    // A file system without fsync (EINVAL) still gets the rename; the data has been handed over.
+    ok = (fsync(fileno(file)) == 0 || errno == EINVAL) && ok;
+    ok = std::fclose(file) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(temp.c_str());
+    return false;
+}
+
+bool replace_file(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    return replace_through_temp(path, [&bytes](std::FILE *file) {
+        return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    });
+}
+
+bool copy_file(const std::string &source, const std::string &destination)
+{
+    std::FILE *in = std::fopen(source.c_str(), "rb");
+    if (!in)
+        return false;
+    const bool ok = replace_through_temp(destination, [in](std::FILE *out) {
+        unsigned char chunk[4096];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+            if (std::fwrite(chunk, 1, got, out) != got)
+                return false;
+        }
+        return !std::ferror(in);
+    });
+    std::fclose(in);
+    return ok;
+}
+
+void truncate_file(const std::string &path)
+{
+    if (std::FILE *file = std::fopen(path.c_str(), "wb"))
+        std::fclose(file);
+}

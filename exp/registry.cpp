@@ -1,0 +1,101 @@
+// The registry of achievements (exp.dat), the five counters (exp.summary) and the update marker.
+#include "exp/bytes.h"
+#include "exp/files.h"
+#include "exp/state.h"
+
+#include <cstdint>
+#include <limits>
+
+static constexpr std::size_t SUMMARY_BYTES = 20;
+
+AchievementRecord *find_achievement(int id)
+{
+    for (AchievementRecord &record : exp_state.registry) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+int read_registry()
+{
+    std::vector<unsigned char> bytes;
+    if (!read_file(exp_state.game_dir + "exp.dat", bytes, std::numeric_limits<std::size_t>::max()))
+        return 0;
+    // Records are taken as they are; a piece shorter than a record at the end is left out.
+    for (std::size_t at = 0; at + ACHIEVEMENT_RECORD_BYTES <= bytes.size(); at += ACHIEVEMENT_RECORD_BYTES) {
+        const unsigned char *field = &bytes[at];
+        exp_state.registry.push_back(
+            {get_le32(field), get_le32(field + 4), get_le32(field + 8), get_le32(field + 12)});
+    }
+    return 1;
+}
+
+void write_registry()
+{
+    std::vector<unsigned char> bytes(exp_state.registry.size() * ACHIEVEMENT_RECORD_BYTES);
+    unsigned char *field = bytes.data();
+    for (const AchievementRecord &record : exp_state.registry) {
+        put_le32(field, record.id);
+        put_le32(field + 4, record.points);
+        put_le32(field + 8, record.reserved);
+        put_le32(field + 12, record.unlocked);
+        field += ACHIEVEMENT_RECORD_BYTES;
+    }
+    replace_file(exp_state.game_dir + "exp.dat", bytes);
+}
+
+int read_summary()
+{
+    std::vector<unsigned char> bytes;
+    if (!read_file(exp_state.game_dir + "exp.summary", bytes, SUMMARY_BYTES))
+        return 0;
+    // A short file sets the counters it holds whole; the others keep their values.
+    std::int32_t *const counters[] = {&exp_state.unlocked_count, &exp_state.registered_count,
+                                      &exp_state.earned_points, &exp_state.registered_points,
+                                      &exp_state.session_count};
+    for (std::size_t i = 0; (i + 1) * 4 <= bytes.size(); ++i)
+        *counters[i] = get_le32(&bytes[i * 4]);
+    return 1;
+}
+
+void write_summary()
+{
+    std::vector<unsigned char> bytes(SUMMARY_BYTES);
+    put_le32(&bytes[0], exp_state.unlocked_count);
+    put_le32(&bytes[4], exp_state.registered_count);
+    put_le32(&bytes[8], exp_state.earned_points);
+    put_le32(&bytes[12], exp_state.registered_points);
+    put_le32(&bytes[16], exp_state.session_count);
+    replace_file(exp_state.game_dir + "exp.summary", bytes);
+    truncate_file(exp_state.user_dir + "update");
+}
+
+int exp_register(int id, int points, int reserved)
+{
+    if (id < EXP_MIN_ID || id > EXP_MAX_ID)
+        return 0;
+    if (find_achievement(id))
+        return 0;
+    // Wide arithmetic: the counters may come from a damaged file, and points have no lower bound.
+    if (static_cast<std::int64_t>(points) + exp_state.registered_points > EXP_MAX_TOTAL_POINTS)
+        return 0;
+    exp_state.registry.push_back({id, points, reserved, 0});
+    exp_state.registered_points = add_wrapping(exp_state.registered_points, points);
+    exp_state.registered_count = add_wrapping(exp_state.registered_count, 1);
+    write_registry();
+    write_summary();
+    return 1;
+}
+
+int exp_is_unlocked(int id)
+{
+    const AchievementRecord *record = find_achievement(id);
+    return record ? record->unlocked : 0;
+}
+
+int exp_get_points(int id)
+{
+    const AchievementRecord *record = find_achievement(id);
+    return record ? record->points : 0;
+}

@@ -1,0 +1,105 @@
+// Icons: the size test on the bitmap header, the three-digit names and the exact copies.
+#include "store_fixture.h"
+
+#include <string>
+#include <unistd.h>
+
+using Icons = StoreTest;
+
+TEST_F(Icons, ABitmapNeeds24PixelsOnOneSide)
+{
+    ASSERT_EQ(start(), 1);
+    const struct {
+        const char *name;
+        std::int32_t width;
+        std::int32_t height;
+        int result;
+    } cases[] = {
+        {"24 x 24", 24, 24, 1},
+        {"24 wide", 24, 16, 1},
+        {"24 high", 16, 24, 1},
+        {"24 wide, top-down", 24, -16, 1},
+        {"32 x 32", 32, 32, 0},
+        {"-24 is not 24", 16, -24, 0},
+        {"negative both ways", -24, -24, 0},
+    };
+    for (const auto &c : cases) {
+        write_bytes("icon.bmp", bitmap(c.width, c.height));
+        std::remove((std::string(GAME_DIR) + "007").c_str());
+        std::remove((std::string(GAME_DIR) + "exp.icon").c_str());
+        EXPECT_EQ(exp_set_icon(7, "icon.bmp"), c.result) << c.name;
+        EXPECT_EQ(exp_set_game_icon("icon.bmp"), c.result) << c.name;
+        EXPECT_EQ(exists(std::string(GAME_DIR) + "007"), c.result == 1) << c.name;
+        EXPECT_EQ(exists(std::string(GAME_DIR) + "exp.icon"), c.result == 1) << c.name;
+    }
+}
+
+TEST_F(Icons, IconsAreExactCopiesUnderThreeDigitNames)
+{
+    ASSERT_EQ(start(), 1);
+    const Bytes icon = bitmap(24, 24);
+    write_bytes("icon.bmp", icon);
+    const struct {
+        int id;
+        const char *file;  // nullptr: refused
+    } cases[] = {{1, "001"}, {7, "007"}, {10, "010"}, {50, "050"}, {0, nullptr}, {51, nullptr}, {-7, nullptr}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(exp_set_icon(c.id, "icon.bmp"), c.file ? 1 : 0) << c.id;
+        if (c.file) {
+            EXPECT_EQ(file_bytes(std::string(GAME_DIR) + c.file), icon) << c.id;
+        }
+    }
+    EXPECT_FALSE(exists(std::string(GAME_DIR) + "000"));
+    EXPECT_FALSE(exists(std::string(GAME_DIR) + "051"));
+    EXPECT_EQ(exp_set_game_icon("icon.bmp"), 1);
+    EXPECT_EQ(file_bytes(std::string(GAME_DIR) + "exp.icon"), icon);
+
+    // A second icon replaces the first completely, also when it is shorter.
+    Bytes smaller = bitmap(16, 24);
+    smaller.resize(30);
+    write_bytes("small.bmp", smaller);
+    EXPECT_EQ(exp_set_icon(7, "small.bmp"), 1);
+    EXPECT_EQ(file_bytes(std::string(GAME_DIR) + "007"), smaller);
+}
+
+TEST_F(Icons, MissingOrUnreadableSourcesAreRefused)
+{
+    ASSERT_EQ(start(), 1);
+    make_directory("folder.bmp");
+    write_bytes("short.bmp", Bytes(20, 24));  // ends before the size fields
+    for (const char *path : {"missing.bmp", "folder.bmp", "short.bmp", ""}) {
+        EXPECT_EQ(exp_set_icon(5, path), 0) << path;
+        EXPECT_EQ(exp_set_game_icon(path), 0) << path;
+    }
+    EXPECT_EQ(exp_set_icon(5, nullptr), 0);
+    EXPECT_EQ(exp_set_game_icon(nullptr), 1);
+    EXPECT_FALSE(exists(std::string(GAME_DIR) + "005"));
+    EXPECT_FALSE(exists(std::string(GAME_DIR) + "exp.icon"));
+}
+
+TEST_F(Icons, WithoutASessionThereIsNoPlaceForIcons)
+{
+    write_bytes("icon.bmp", bitmap(24, 24));
+    EXPECT_EQ(exp_set_icon(1, "icon.bmp"), 0);
+    EXPECT_EQ(exp_set_game_icon("icon.bmp"), 0);
+    EXPECT_FALSE(exists("001"));
+    EXPECT_FALSE(exists("exp.icon"));
+}
+
+TEST(BmpSize, ReadsTheHeaderFieldsAndLeavesThemWhenTheFileIsMissing)
+{
+    char path[] = "/tmp/exp-bmp-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    write_bytes(path, bitmap(300, -2));
+    int width = 1;
+    int height = 1;
+    read_bmp_size(path, width, height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, -2);
+    std::remove(path);
+    read_bmp_size(path, width, height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, -2);
+}
