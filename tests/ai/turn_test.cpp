@@ -1,0 +1,207 @@
+// A computer player's whole turn: what it shows, reports and credits for a steal, a capture and a lay-down.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ai/ai.h"
+#include "game/output.h"
+#include "tests/ai/position_builder.h"
+
+namespace {
+
+// What the turn sent out, in order, and what the table and the mover's hand looked like at each notice.
+struct Recording {
+    std::vector<std::string> log;
+    std::vector<MoveEvent> events;
+    std::vector<int> reports;
+    struct Picture {
+        std::vector<int> marked_table_slots;
+        std::vector<int> marked_hand_slots;
+    };
+    std::vector<Picture> notices;
+};
+
+Recording recording;
+int recorded_player = 1;
+
+void record_notice(const char *text, int, int, int frames)
+{
+    recording.log.push_back("notice " + std::to_string(frames) + (text ? text : ""));
+    Recording::Picture picture;
+    for (int slot = 0; slot < TABLE_SLOTS; slot++)
+        if (is_occupied(game.table[slot]) && game.table[slot].marked)
+            picture.marked_table_slots.push_back(slot);
+    for (int slot = 0; slot < HAND_SLOTS; slot++)
+        if (is_occupied(game.hands[recorded_player][slot]) && game.hands[recorded_player][slot].marked)
+            picture.marked_hand_slots.push_back(slot);
+    recording.notices.push_back(picture);
+}
+
+void record_report(int id)
+{
+    recording.log.push_back("report " + std::to_string(id));
+    recording.reports.push_back(id);
+}
+
+void record_event(const MoveEvent *event)
+{
+    static const char *const names[] = {"match", "hand", "opening", "steal", "capture", "lay", "round", "score", "win"};
+    recording.log.push_back(std::string("event ") + names[event->kind]);
+    recording.events.push_back(*event);
+}
+
+void start_recording(int player)
+{
+    recording = Recording{};
+    recorded_player = player;
+    engine_output.show_notice = record_notice;
+    engine_output.report = record_report;
+    engine_output.move_event = record_event;
+    game.current_player = player;
+}
+
+std::vector<std::string> cards_of(const MoveEvent &event)
+{
+    std::vector<std::string> cards;
+    for (int i = 0; i < event.count; i++)
+        cards.push_back(std::to_string(event.cards[i].rank + 1) + "/" + std::to_string(event.cards[i].suit));
+    return cards;
+}
+
+TEST(ComputerMove, StealThenCaptureThenPass)
+{
+    // The human laid a 5 on a king and a 3; player 1 steals the 5 and the king, then its 2 takes the 3
+    // and the other king, which sweeps the table.
+    clear_position(2);
+    put_table({{0, C(10, 1)}, {1, C(3, 2)}, {2, C(5, 3)}, {4, C(10, 3)}});
+    game.last_laid_slot = 2;
+    game.last_capturer = 0;
+    put_hand(1, none(), C(2, 1), none());
+    start_recording(1);
+
+    computer_move(1);
+
+    const std::vector<std::string> expected_log = {"event steal", "notice 150", "event capture", "notice 150",
+                                                    "report 9"};
+    EXPECT_EQ(expected_log, recording.log);
+    ASSERT_EQ(2u, recording.events.size());
+    EXPECT_EQ((std::vector<std::string>{"10/1", "5/3"}), cards_of(recording.events[0]));
+    EXPECT_EQ((std::vector<std::string>{"3/2", "10/3"}), cards_of(recording.events[1]));
+    EXPECT_EQ(1, recording.events[1].slot);
+    EXPECT_EQ(2 - 1, recording.events[1].card.rank);
+    // The steal's cards shaded; then the capture's cards shaded with the played card face up.
+    EXPECT_EQ((std::vector<int>{0, 2}), recording.notices[0].marked_table_slots);
+    EXPECT_EQ((std::vector<int>{1, 4}), recording.notices[1].marked_table_slots);
+    EXPECT_EQ(std::vector<int>{1}, recording.notices[1].marked_hand_slots);
+
+    EXPECT_EQ(0, table_count());
+    EXPECT_FALSE(is_occupied(game.hands[1][1]));
+    EXPECT_EQ(5, game.sheets[1].cards);
+    EXPECT_EQ(1, game.sheets[1].sweeps);  // the capture emptied the table
+    EXPECT_EQ(1, game.last_capturer);
+    EXPECT_EQ(std::vector<int>{9}, recording.reports);
+    EXPECT_EQ(2, game.last_laid_slot);  // captures leave it alone
+    EXPECT_EQ(0, game.current_player);
+}
+
+struct SweepCase {
+    const char *name;
+    int players;
+    int player;
+    bool by_steal;  // otherwise by a capture
+    std::vector<int> reports;
+};
+
+TEST(ComputerMove, SweepsAreCountedAndPlayerOnesReported)
+{
+    const SweepCase cases[] = {
+        {"player 1 steals the whole table", 2, 1, true, {9}},
+        {"player 1 captures the whole table", 3, 1, false, {9}},
+        {"player 2 steals the whole table", 3, 2, true, {}},
+        {"player 3 captures the whole table", 4, 3, false, {}},
+    };
+    for (const SweepCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_position(c.players);
+        game.last_capturer = 0;
+        if (c.by_steal) {
+            put_table({{0, C(6, 1)}, {1, C(9, 2)}});
+            game.last_laid_slot = 1;
+            put_hand(c.player, C(1, 3), none(), none());  // leaves a lone ace: nothing to capture
+        } else {
+            put_table({{0, C(6, 1)}, {1, C(4, 2)}});
+            put_hand(c.player, none(), none(), C(5, 3));
+        }
+        start_recording(c.player);
+        computer_move(c.player);
+        EXPECT_EQ(1, game.sheets[c.player].sweeps);
+        EXPECT_EQ(c.reports, recording.reports);
+        // A steal makes nobody the last capturer.
+        EXPECT_EQ(c.by_steal ? 0 : c.player, game.last_capturer);
+        EXPECT_EQ((c.player + 1) % c.players, game.current_player);
+    }
+}
+
+TEST(ComputerMove, SevensAndCoinsAreCheckedAfterEachCrediting)
+{
+    // The checks look at the human's sheet whoever captures: with all four sevens already there,
+    // a steal reports once and a capture twice (after the table cards and after the hand card).
+    clear_position(2);
+    game.sheets[0].sevens = 4;
+    put_table({{0, C(6, 1)}, {1, C(9, 2)}, {2, C(8, 3)}});
+    game.last_laid_slot = 1;
+    put_hand(1, C(7, 2), none(), none());
+    start_recording(1);
+    computer_move(1);
+    EXPECT_EQ((std::vector<int>{5, 5, 5, 9}), recording.reports);
+    EXPECT_EQ(4, game.sheets[1].cards);
+}
+
+TEST(ComputerMove, LayDownIsShownShadedThenCleared)
+{
+    clear_position(2);
+    put_table({{0, C(8, 1)}, {2, C(1, 2)}});
+    put_hand(1, C(2, 1), none(), none());
+    start_recording(1);
+    computer_move(1);
+
+    ASSERT_EQ(1u, recording.events.size());
+    EXPECT_EQ(EVENT_LAY, recording.events[0].kind);
+    EXPECT_EQ(1, recording.events[0].slot);
+    EXPECT_EQ((std::vector<std::string>{"event lay", "notice 150"}), recording.log);
+    EXPECT_EQ(std::vector<int>{1}, recording.notices[0].marked_table_slots);
+    EXPECT_EQ(1, game.table[1].rank);
+    EXPECT_EQ(0, game.table[1].marked);
+    EXPECT_EQ(1, game.last_laid_slot);
+    EXPECT_FALSE(is_occupied(game.hands[1][0]));
+    EXPECT_EQ(0, game.current_player);
+}
+
+TEST(ComputerMove, FullTableLaysNothingAndPasses)
+{
+    // Twenty-one cards that a hand card of value 10 can make no fifteen with: no 5, no 1.
+    clear_position(3);
+    int slot = 0;
+    for (int suit = 0; suit < 4; suit++)
+        for (int value : {6, 7, 8, 9, 10})
+            if (slot < TABLE_SLOTS && !(suit == 3 && value == 10))
+                game.table[slot++] = C(value, suit);
+    game.table[slot++] = C(4, 0);
+    game.table[slot++] = C(4, 1);
+    ASSERT_EQ(TABLE_SLOTS, slot);
+    put_hand(2, C(10, 3), none(), none());
+    start_recording(2);
+    computer_move(2);
+
+    ASSERT_EQ(1u, recording.events.size());
+    EXPECT_EQ(EVENT_LAY, recording.events[0].kind);
+    EXPECT_EQ(-1, recording.events[0].slot);
+    EXPECT_TRUE(recording.notices.empty());
+    EXPECT_TRUE(is_occupied(game.hands[2][0]));
+    EXPECT_EQ(TABLE_SLOTS, table_count());
+    EXPECT_EQ(NO_SLOT, game.last_laid_slot);
+    EXPECT_EQ(0, game.current_player);
+}
+
+}  // namespace
