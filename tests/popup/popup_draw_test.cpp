@@ -1,0 +1,273 @@
+// The popup's pictures on screen: badge and bar positions through every phase, colours, the text.
+#include "popup_fixture.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Where the parts of one frame must be: the badge's top-left corner, and on the bar's top row the
+// first and last filled column (to < from: no fill); the end piece follows the fill's last column.
+struct GeometryCase {
+    const char *name;
+    Uint32 t;
+    int badge_x, badge_y;
+    bool bar;
+    int fill_from, fill_to;
+};
+
+// A title and a description of one blank each: every phase is there (4800 ms), and no glyph covers
+// the bar. Sink starts at 4600.
+const GeometryCase geometry_cases[] = {
+    {"rise_halfway", 75, 148, 225, false, 0, 0},
+    {"rise_last_frame", 149, 148, 211, false, 0, 0},
+    {"widen_first_frame_bar_width_0", 150, 148, 210, true, 170, 169},
+    {"widen_halfway", 225, 86, 210, true, 108, 231},
+    {"widen_last_frame", 299, 25, 210, true, 47, 292},
+    {"title_first_frame", 300, 24, 210, true, 46, 293},
+    {"description_last_frame", 4599, 24, 210, true, 46, 293},
+    {"sink_first_frame", 4600, 24, 210, true, 46, 293},
+    {"sink_6_pixels_down", 4640, 24, 216, true, 46, 293},
+    {"sink_last_frame_clipped", 4799, 24, 239, true, 46, 293},
+};
+
+class PopupGeometry : public PopupScreen, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(PopupGeometry, BadgeFillAndEndPieceSitWhereThePhaseSays) {
+    const GeometryCase &c = GetParam();
+    exp_popup_notify(3, 10, " ", " ");
+    draw_at(0);  // the first frame starts the entry
+    draw_at(c.t);
+    const Uint16 fill = rgb(FILL[0], FILL[1], FILL[2]);
+    const Uint16 light = rgb(LIGHT[0], LIGHT[1], LIGHT[2]);
+    const Uint16 dark = rgb(DARK[0], DARK[1], DARK[2]);
+    EXPECT_TRUE(badge_at(c.badge_x, c.badge_y));
+    const int y = c.badge_y;
+    if (!c.bar) {
+        // Nothing but the badge: right of it and above it the screen is as it was.
+        for (int x = c.badge_x + 24; x < 320; ++x) EXPECT_EQ(pixel(x, y + 5), background()) << x;
+        return;
+    }
+    // The bar's top row: badge edge, then fill up to the end piece, whose top corner is see-through.
+    EXPECT_EQ(pixel(c.fill_from - 1, y), light);
+    for (int x = c.fill_from; x <= c.fill_to; ++x) ASSERT_EQ(pixel(x, y), fill) << "x " << x;
+    EXPECT_EQ(pixel(c.fill_to + 1, y), background());
+    EXPECT_EQ(pixel(c.fill_to + 2, y), background());
+    EXPECT_EQ(pixel(c.fill_to + 3, y), background());
+    EXPECT_EQ(pixel(c.badge_x, y - 1), background());
+    // The end piece, two columns right of the fill: fill colour, then the dark edge.
+    if (y + 12 < 240) {
+        EXPECT_EQ(pixel(c.fill_to + 1, y + 12), fill);
+        EXPECT_EQ(pixel(c.fill_to + 2, y + 12), dark);
+        EXPECT_EQ(pixel(c.fill_to + 3, y + 12), background());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, PopupGeometry, ::testing::ValuesIn(geometry_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PopupScreen, RiseStartsBelowTheScreen) {
+    exp_popup_notify(3, 10, " ", " ");
+    draw_at(0);
+    EXPECT_TRUE(untouched());
+}
+
+TEST_F(PopupScreen, FinishedBarCoversItsRectangleWithSeeThroughCorners) {
+    exp_popup_notify(3, 10, " ", " ");
+    draw_at(0);
+    draw_at(1000);
+    const Uint16 fill = rgb(FILL[0], FILL[1], FILL[2]);
+    const Uint16 dark = rgb(DARK[0], DARK[1], DARK[2]);
+    const Uint16 magenta = rgb(255, 0, 255);
+    // Outside the rectangle x 24 to 295, y 210 to 233 nothing changed, and no key colour shows anywhere.
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool inside = x >= 24 && x <= 295 && y >= 210 && y <= 233;
+            if (!inside) {
+                ASSERT_EQ(pixel(x, y), background()) << x << "," << y;
+            }
+            ASSERT_NE(pixel(x, y), magenta) << x << "," << y;
+        }
+    // Between the badge and the end piece, the fill in the bar's own colour.
+    for (int y = 210; y <= 233; ++y)
+        for (int x = 48; x <= 293; ++x) ASSERT_EQ(pixel(x, y), fill) << x << "," << y;
+    // The badge's see-through corners show the screen on the left and the fill on the right.
+    for (auto [x, y] : {std::pair{24, 210}, {25, 210}, {24, 211}, {24, 232}, {24, 233}, {25, 233}})
+        EXPECT_EQ(pixel(x, y), background()) << x << "," << y;
+    for (auto [x, y] : {std::pair{46, 210}, {47, 210}, {47, 211}, {47, 232}, {46, 233}, {47, 233}})
+        EXPECT_EQ(pixel(x, y), fill) << x << "," << y;
+    // The end piece: fill column and dark column with see-through corners.
+    for (auto [x, y] : {std::pair{294, 210}, {295, 210}, {295, 211}, {295, 232}, {294, 233}, {295, 233}})
+        EXPECT_EQ(pixel(x, y), background()) << x << "," << y;
+    for (int y = 211; y <= 232; ++y) EXPECT_EQ(pixel(294, y), fill) << y;
+    for (int y = 212; y <= 231; ++y) EXPECT_EQ(pixel(295, y), dark) << y;
+}
+
+TEST_F(PopupScreen, BadgePixelsFollowTheLetterGrid) {
+    exp_popup_notify(3, 10, " ", " ");
+    draw_at(0);
+    draw_at(149);  // the whole badge at (148, 211), nothing else drawn
+    const Uint16 yellow = rgb(YELLOW[0], YELLOW[1], YELLOW[2]);
+    const Uint16 green = rgb(111, 153, 111);
+    const Uint16 dark = rgb(DARK[0], DARK[1], DARK[2]);
+    // Row 15 of the badge: "LYYYYGGGYYDGGGYDGYYDGGGD".
+    const char *row = "LYYYYGGGYYDGGGYDGYYDGGGD";
+    const Uint16 light = rgb(LIGHT[0], LIGHT[1], LIGHT[2]);
+    for (int col = 0; col < 24; ++col) {
+        Uint16 want = row[col] == 'L' ? light : row[col] == 'Y' ? yellow : row[col] == 'G' ? green : dark;
+        EXPECT_EQ(pixel(148 + col, 211 + 15), want) << "column " << col;
+    }
+}
+
+// Text needs the built-in font; without it these tests say so instead of passing on a blank bar.
+class PopupText : public PopupScreen {
+protected:
+    void SetUp() override {
+        PopupScreen::SetUp();
+        ASSERT_NE(popup.font, nullptr) << "the built-in font did not open";
+    }
+    std::vector<Uint16> whole_screen() const {
+        std::vector<Uint16> all;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) all.push_back(pixel(x, y));
+        return all;
+    }
+    // The pixels of the rows y0 .. y0 + 21 from x 48 to 293, where the text lines lie.
+    std::vector<Uint16> text_band(int y0) const {
+        std::vector<Uint16> band;
+        for (int y = y0; y < y0 + 22; ++y)
+            for (int x = 48; x <= 293; ++x) band.push_back(pixel(x, y));
+        return band;
+    }
+};
+
+TEST_F(PopupText, TitleAndDescriptionLinesAreYellowAt50And208And218) {
+    const char *title = "Siete de oros";
+    // Split at the space at 47: "... larga," and "segunda linea".
+    const char *description = "Primera linea de la descripcion bastante larga, segunda linea";
+    // What the screen must show: a bar without text, with the lines drawn on it where they belong.
+    exp_popup_notify(1, 5, " ", " ");
+    draw_at(0);
+    draw_at(1000);
+    draw_popup_text(screen, title, 50, 208, 255, 255, 0, popup.font);
+    std::vector<Uint16> want_title = whole_screen();
+    draw_at(1000);
+    draw_popup_text(screen, "Primera linea de la descripcion bastante larga,", 50, 208, 255, 255, 0,
+                    popup.font);
+    draw_popup_text(screen, "segunda linea", 50, 218, 255, 255, 0, popup.font);
+    std::vector<Uint16> want_description = whole_screen();
+
+    popup.queue.clear();
+    test_now = 5000;
+    exp_popup_notify(2, 5, title, description);
+    draw_at(6000);
+    EXPECT_EQ(whole_screen(), want_title);
+    auto yellow = yellow_text_pixels();
+    ASSERT_FALSE(yellow.empty());
+    for (auto [x, y] : yellow) {
+        EXPECT_GE(x, 50);
+        EXPECT_GE(y, 208);
+    }
+    draw_at(8000);
+    EXPECT_EQ(whole_screen(), want_description);
+    EXPECT_NE(yellow_text_pixels(), yellow);
+}
+
+TEST_F(PopupText, SinkingTextFollowsTheBarsTopEdge) {
+    // On a background of the fill colour, what lies under the text is the same while resting and
+    // sinking, so the sinking band must be the resting band moved down pixel for pixel. The resting
+    // text sits at 208, two pixels above the bar; sinking, at the bar's top edge.
+    std::memcpy(back, FILL, 3);
+    struct Case {
+        const char *name, *title, *description;
+        Uint32 resting, sinking;  // t of a frame of the last resting phase, and of a sinking frame
+        int sink_y;
+    } cases[] = {
+        {"two description lines", "Titulo", "Una descripcion que ocupa dos lineas en la barra del logro",
+         3000, 4640, 216},
+        {"title only", "Solo el titulo", nullptr, 1000, 2460, 211},
+        {"title only, lowest full band", "Solo el titulo", "", 1000, 2504, 218},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        popup_reset();
+        popup_set_clock([] { return test_now; });
+        exp_popup_init(screen);
+        exp_popup_notify(1, 5, c.title, c.description);
+        draw_at(0);
+        draw_at(c.resting);
+        std::vector<Uint16> resting = text_band(208);
+        ASSERT_FALSE(yellow_text_pixels().empty());
+        draw_at(c.sinking);
+        EXPECT_TRUE(badge_at(24, c.sink_y));
+        EXPECT_EQ(text_band(c.sink_y), resting);
+    }
+}
+
+TEST_F(PopupText, EmptyTitleGoesStraightToTheDescription) {
+    exp_popup_notify(2, 5, "", "Solo descripcion");
+    draw_at(0);
+    draw_at(299);
+    EXPECT_TRUE(yellow_text_pixels().empty());
+    draw_at(300);
+    EXPECT_FALSE(yellow_text_pixels().empty());
+    draw_at(2450);  // sinking with the description at the bar's top edge
+    EXPECT_TRUE(badge_at(24, 210));
+    EXPECT_FALSE(yellow_text_pixels().empty());
+    draw_at(2650);
+    EXPECT_TRUE(untouched());
+    EXPECT_TRUE(popup.queue.empty());
+}
+
+TEST_F(PopupText, DrawPopupTextDrawsNothingForNullOrEmptyText) {
+    draw_popup_text(screen, nullptr, 50, 100, 255, 255, 0, popup.font);
+    draw_popup_text(screen, "", 50, 100, 255, 255, 0, popup.font);
+    EXPECT_TRUE(untouched());
+    draw_popup_text(screen, "Hola", 50, 100, 255, 255, 0, popup.font);
+    EXPECT_FALSE(yellow_text_pixels().empty());
+}
+
+// The built-in files themselves: what SDL's loader and the handheld's tools expect of a 24-bit BMP.
+TEST(PopupBuiltinPictures, AreBottomUp24BitBmpsOfTheGivenSizes) {
+    struct Case {
+        const char *name;
+        const unsigned char *(*get)(std::size_t &);
+        std::size_t size;
+        int width, row_bytes;
+    } cases[] = {{"badge", popup_badge_bmp, 1782, 24, 72}, {"bar end", popup_bar_end_bmp, 246, 2, 8}};
+    auto le32 = [](const unsigned char *p) {
+        return static_cast<std::size_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<unsigned>(p[3]) << 24);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t size = 0;
+        const unsigned char *bmp = c.get(size);
+        ASSERT_EQ(size, c.size);
+        EXPECT_EQ(bmp[0], 'B');
+        EXPECT_EQ(bmp[1], 'M');
+        EXPECT_EQ(le32(bmp + 2), c.size);
+        EXPECT_EQ(le32(bmp + 10), 54u);
+        EXPECT_EQ(le32(bmp + 14), 40u);
+        EXPECT_EQ(le32(bmp + 18), static_cast<std::size_t>(c.width));
+        EXPECT_EQ(le32(bmp + 22), 24u);  // positive height: bottom-up
+        EXPECT_EQ(bmp[26] | bmp[27] << 8, 1);
+        EXPECT_EQ(bmp[28] | bmp[29] << 8, 24);
+        EXPECT_EQ(le32(bmp + 30), 0u);  // uncompressed
+        // The first stored row is the bottom one, whose first pixel is see-through magenta (B, G, R).
+        EXPECT_EQ(bmp[54], 255);
+        EXPECT_EQ(bmp[55], 0);
+        EXPECT_EQ(bmp[56], 255);
+        for (int row = 0; row < 24; ++row)
+            for (int pad = c.width * 3; pad < c.row_bytes; ++pad)
+                EXPECT_EQ(bmp[54 + row * c.row_bytes + pad], 0) << "row " << row;
+    }
+    // The badge's top row, stored last: "MMLL...", so its third pixel is light green.
+    std::size_t size = 0;
+    const unsigned char *badge = popup_badge_bmp(size);
+    const unsigned char *top = badge + 54 + 23 * 72;
+    EXPECT_EQ(top[6], 127);
+    EXPECT_EQ(top[7], 165);
+    EXPECT_EQ(top[8], 127);
+}
+
+}  // namespace
