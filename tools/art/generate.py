@@ -11,12 +11,20 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import cards  # noqa: E402
+import canvas  # noqa: E402
+import icons  # noqa: E402
+import menu  # noqa: E402
 import pixelfont  # noqa: E402
 
 
-def make_fonts(root):
+def glyph_sets():
     regular = pixelfont.read_glyphs(os.path.join(HERE, "glyphs_regular.txt"))
     bold = pixelfont.bold_set(regular, pixelfont.read_glyphs(os.path.join(HERE, "glyphs_bold.txt")))
+    return regular, bold
+
+
+def make_fonts(root, regular, bold):
     os.makedirs(os.path.join(root, "data"), exist_ok=True)
     os.makedirs(os.path.join(root, "exp"), exist_ok=True)
     # The game font: caps six pixels tall, marks above them, two rows of descenders.
@@ -30,7 +38,12 @@ def make_fonts(root):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(HERE))
-    make_fonts(root)
+    regular, bold = glyph_sets()
+    make_fonts(root, regular, bold)
+    sprites = canvas.read_sprites()
+    cards.make_cards(root, sprites)
+    menu.make_menu(root, pixelfont.latin1_set(regular), pixelfont.latin1_set(bold), sprites)
+    icons.make_icons(root, sprites)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+"""Lays every generated picture out at 1x and 3x on one PNG for review.
+
+Usage: contact_sheet.py [ROOT [OUTPUT]]   (defaults: the repository root, ROOT/docs/art.png)
+"""
+
+import os
+import sys
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import pixelfont  # noqa: E402
+
+BACKGROUND = (40, 44, 52)
+TABLE = (0, 128, 0)
+LABEL = (230, 230, 230)
+MENU_NAMES = ["mtitulo", "mjugadores", "mpuntos", "mreglas", "m2", "m3", "m4", "m11", "m21",
+              "m31", "msencillas", "mcompletas", "msalir", "mjugar"]
+ICON_NAMES = ["exp%02d" % i for i in range(1, 12)] + ["exp.icon"]
+# Where the menu draws each picture (the title is centred by its width).
+MENU_PLACES = {"mjugadores": (100, 75), "mpuntos": (100, 100), "mreglas": (100, 125),
+               "m2": (200, 75), "m31": (200, 100), "msencillas": (200, 125),
+               "msalir": (25, 175), "mjugar": (225, 175)}
+
+
+class Sheet:
+    def __init__(self, root):
+        self.root = root
+        self.items = []      # (image, x, y)
+        self.labels = []     # (text, x, y)
+        self.y = 8
+        glyphs = pixelfont.latin1_set(pixelfont.read_glyphs(os.path.join(HERE, "glyphs_regular.txt")))
+        self.glyphs = glyphs
+
+    def load(self, name):
+        return Image.open(os.path.join(self.root, "bmps", name + ".bmp")).convert("RGB")
+
+    def label(self, text):
+        self.labels.append((text, 8, self.y))
+        self.y += 14
+
+    def row(self, images, scale, gap=6, ground=None):
+        x, tallest = 8, 0
+        for image in images:
+            w, h = image.width * scale, image.height * scale
+            if ground is not None:
+                back = Image.new("RGB", (w + 4, h + 4), ground)
+                self.items.append((back, x - 2, self.y - 2))
+            self.items.append((image.resize((w, h), Image.NEAREST), x, self.y))
+            x += w + gap
+            tallest = max(tallest, h)
+        self.y += tallest + gap + 4
+
+    def render(self, path):
+        width = max(x + im.width for im, x, _ in self.items) + 8
+        sheet = Image.new("RGB", (width, self.y + 8), BACKGROUND)
+        for image, x, y in self.items:
+            sheet.paste(image, (x, y))
+        for text, x, y in self.labels:
+            self.draw_text(sheet, text, x, y)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        sheet.save(path, optimize=True)
+
+    def draw_text(self, sheet, text, x, y):
+        for char in text:
+            glyph = self.glyphs[char]
+            for gx, gy in glyph.ink():
+                for dy in range(2):
+                    for dx in range(2):
+                        sheet.putpixel((x + 2 * gx + dx, y + 2 * (gy) + dy), LABEL)
+            x += 2 * (glyph.width + 1)
+
+
+def shaded(card, shade):
+    out = card.copy()
+    for y in range(shade.height):
+        for x in range(shade.width):
+            p = shade.getpixel((x, y))
+            if p != (0, 0, 255):
+                out.putpixel((x, y), p)
+    return out
+
+
+def menu_screen(sheet):
+    screen = Image.new("RGB", (320, 240), (0, 0, 0))
+    title = sheet.load("mtitulo")
+    screen.paste(title, (160 - title.width // 2, 25))
+    for name, place in MENU_PLACES.items():
+        screen.paste(sheet.load(name), place)
+    return screen
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(HERE))
+    out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "docs", "art.png")
+    sheet = Sheet(root)
+    faces = [[sheet.load("%d%d" % (s + 1, r)) for r in range(10)] for s in range(4)]
+    back, shade = sheet.load("dorso"), sheet.load("sombra")
+    extras = [back, shade, shaded(faces[0][6], shade), shaded(faces[2][9], shade)]
+    sheet.label("Cartas 1x")
+    sheet.row([card for suit in faces for card in suit] + extras, 1, gap=2, ground=TABLE)
+    sheet.label("Cartas 3x")
+    for suit in faces:
+        sheet.row(suit, 3, ground=TABLE)
+    sheet.row(extras, 3, ground=TABLE)
+    sheet.label("Menu 1x y 3x")
+    menu = [sheet.load(n) for n in MENU_NAMES]
+    sheet.row(menu, 1)
+    sheet.row(menu[:4], 3)
+    sheet.row(menu[4:], 3)
+    sheet.row([menu_screen(sheet)], 2)
+    sheet.label("Logros 1x y 3x")
+    icons = [sheet.load(n) for n in ICON_NAMES]
+    sheet.row(icons, 1)
+    sheet.row(icons, 3)
+    sheet.render(out)
+
+
+if __name__ == "__main__":
+    main()
