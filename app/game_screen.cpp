@@ -32,7 +32,10 @@ static SDL_Surface *face_of(const Card &card)
 // A face-up card, shaded when the human has selected it (or any rule has marked it).
 static void draw_face_up(const Card &card, int x, int y)
 {
-    blit_at(face_of(card), x, y);
+    SDL_Surface *picture = face_of(card);
+    if (!picture)
+        return;
+    blit_at(picture, x, y);
     if (card.marked || card.extra_mark)
         blit_at(images.card_shade, x, y);
 }
