@@ -1,0 +1,22 @@
+// Test helpers: a recorder bound to the engine's outputs, and cards written as "06" (suit, rank).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/output.h"
+#include "game/state.h"
+
+// Every output of the engine as one line: "notice <text> x y frames", "winner <text> x y",
+// "hold frames", "report id", "match_over", "event <KIND> player".
+extern std::vector<std::string> recorded;
+
+// Resets the game, the computer players' storage and the outputs, and binds the recorder.
+void reset_all_and_record(void);
+// Only the lines that start with prefix, in order.
+std::vector<std::string> recorded_with(const std::string &prefix);
+
+Card card_of(const char *text);
+// Empties table and hands, then fills table slots 0.. and player 0's hand slots 0.. from lists like "06 39".
+void set_table(const char *cards);
+void set_hand(int player, const char *cards);

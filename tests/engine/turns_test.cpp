@@ -1,0 +1,123 @@
+// The turn sequencer: opening sweeps, round and hand ends, and the computer players' turns in one call.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/rules.h"
+#include "tests/engine/recorder.h"
+
+class Turns : public ::testing::Test {
+protected:
+    void SetUp() override { reset_all_and_record(); }
+
+    // A dealt hand with the given table, the hand's first player to move.
+    void deal(int players, int first, const char *table)
+    {
+        settings.player_count = players;
+        game.current_player = first;
+        srand(11);
+        new_hand();
+        set_table(table);
+        recorded.clear();
+    }
+};
+
+TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
+{
+    struct Case {
+        int players, first;
+        const char *table;
+        int dealer;  // -1: no sweep
+    } cases[] = {
+        {2, 1, "09 00 11 21", 0},   // the human deals: achievement 8
+        {3, 0, "09 00 11 21", 2},   // the dealer wraps to the last player
+        {4, 2, "09 00 11 21", 1},
+        {2, 0, "09 00 11 32", -1},  // 16
+        {2, 1, "09 00 11 30", -1},  // 14
+    };
+    for (const Case &c : cases) {
+        reset_all_and_record();
+        deal(c.players, c.first, c.table);
+        advance_turns();
+
+        SCOPED_TRACE(testing::Message() << c.players << " players, first " << c.first << ", " << c.table);
+        EXPECT_EQ(game.opening_pending, 0);
+        EXPECT_EQ(game.current_player, 0);
+        if (c.dealer < 0) {
+            EXPECT_TRUE(recorded_with("event OPENING").empty());
+            EXPECT_TRUE(recorded_with("notice Escoba").empty());
+            continue;
+        }
+        const ScoreSheet &sheet = game.sheets[c.dealer];
+        EXPECT_GE(sheet.cards, 4);
+        EXPECT_GE(sheet.sweeps, 1);
+        std::vector<std::string> expected = {"event OPENING " + std::to_string(c.dealer),
+                                             "notice Escoba de mano. 110 120 100"};
+        if (c.dealer == 0)
+            expected.push_back("report 8");
+        EXPECT_EQ(std::vector<std::string>(recorded.begin(), recorded.begin() + expected.size()), expected);
+        EXPECT_EQ(recorded_with("report 8").size(), c.dealer == 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(Turns, OpeningSweepCountsExactlyTheFourCardsForTheDealer)
+{
+    deal(3, 0, "09 00 11 21");  // the human moves first, so no one plays after the check
+    advance_turns();
+    const ScoreSheet &sheet = game.sheets[2];
+    EXPECT_EQ(sheet.cards, 4);
+    EXPECT_EQ(sheet.coins, 2);
+    EXPECT_EQ(sheet.sweeps, 1);
+    EXPECT_EQ(table_count(), 0);
+    EXPECT_EQ(game.captures_since_deal, 0);
+    EXPECT_EQ(game.last_capturer, 0);
+}
+
+// A hand's end: the clean-round report comes before the leftovers are credited, then the next hand.
+TEST_F(Turns, HandEndReportsCleanRoundBeforeScoringAndDealsTheNextHand)
+{
+    deal(2, 0, "39 38");
+    game.opening_pending = 0;
+    set_hand(0, "");
+    set_hand(1, "");
+    game.next_card = 40;
+    game.captures_since_deal = 0;
+    game.last_capturer = 0;
+    advance_turns();
+
+    EXPECT_EQ(recorded, (std::vector<std::string>{"report 11", "event SCORE -1",
+                                                  "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}));
+    EXPECT_EQ(game.current_player, 1);
+    EXPECT_EQ(game.opening_pending, 1);
+    EXPECT_EQ(game.next_card, 10);
+}
+
+TEST_F(Turns, RoundEndDealsAgainWithoutReportWhenTheHumanCaptured)
+{
+    deal(2, 0, "39 38");
+    game.opening_pending = 0;
+    set_hand(0, "");
+    set_hand(1, "");
+    game.captures_since_deal = 2;
+    advance_turns();
+    EXPECT_EQ(recorded, std::vector<std::string>{"event ROUND 0"});
+    EXPECT_EQ(game.next_card, 16);
+    EXPECT_EQ(game.captures_since_deal, 0);
+}
+
+TEST_F(Turns, EveryComputerPlaysInOneCallUntilTheHumanIsToMove)
+{
+    deal(4, 1, "09 08 07 29");
+    advance_turns();
+    std::vector<std::string> movers;
+    for (const std::string &line : recorded_with("event"))
+        if (line.compare(0, 11, "event STEAL") != 0)
+            movers.push_back(line.substr(line.size() - 1));
+    EXPECT_EQ(movers, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(game.current_player, 0);
+    int in_hands = 0;
+    for (int p = 1; p < 4; p++)
+        for (const Card &card : game.hands[p])
+            in_hands += is_occupied(card);
+    EXPECT_EQ(in_hands, 6);
+}
