@@ -23,6 +23,7 @@ PALETTE = {
     "I": (176, 204, 244),   # steel
     "G": (40, 156, 64),     # green
     "g": (16, 88, 32),      # dark green
+    "l": (130, 214, 120),   # light green
     "N": (146, 92, 40),     # brown
     "n": (92, 56, 24),      # dark brown
     "S": (244, 196, 152),   # skin

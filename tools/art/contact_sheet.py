@@ -93,6 +93,25 @@ def menu_screen(sheet):
     return screen
 
 
+def table_screen(sheet, faces, back, shade):
+    """A two-player table as the game lays it out, with one card selected in each place."""
+    screen = Image.new("RGB", (320, 240), (0, 0, 0))
+    screen.paste(Image.new("RGB", (220, 120), TABLE), (50, 60))
+    screen.paste(Image.new("RGB", (270, 55), (32, 64, 32)), (0, 0))
+    screen.paste(Image.new("RGB", (270, 55), (128, 32, 32)), (50, 185))
+    on_table = [faces[0][6], faces[1][0], faces[2][4], faces[3][9], faces[0][2], faces[1][7],
+                faces[3][3], faces[2][8]]
+    for i, card in enumerate(on_table):
+        if i == 1:
+            card = shaded(card, shade)
+        screen.paste(card, (62 + 33 * (i % 6), 70 + 51 * (i // 6)))
+    for i in range(3):
+        screen.paste(back, (123 + 34 * i, 1))
+    for i, card in enumerate([faces[2][6], shaded(faces[0][7], shade), faces[3][1]]):
+        screen.paste(card, (123 + 34 * i, 190))
+    return screen
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(HERE))
     out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "docs", "art.png")
@@ -106,6 +125,8 @@ def main():
     for suit in faces:
         sheet.row(suit, 3, ground=TABLE)
     sheet.row(extras, 3, ground=TABLE)
+    sheet.label("Mesa 2x")
+    sheet.row([table_screen(sheet, faces, back, shade)], 2)
     sheet.label("Menu 1x y 3x")
     menu = [sheet.load(n) for n in MENU_NAMES]
     sheet.row(menu, 1)

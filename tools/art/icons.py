@@ -39,10 +39,10 @@ def trophy_icon(sprites, digit, top, bottom):
 
 
 def mini_card(icon, sprites, x, y, suit):
-    icon.fill(x, y, 8, 12, PALETTE["K"])
-    icon.fill(x + 1, y + 1, 6, 10, PALETTE["C"])
-    icon.fill(x + 1, y + 10, 6, 1, SUITS[suit]["main"])
-    sprites["digit_7"].draw(icon, x + 3, y + 3, {"K": SUITS[suit]["ink"]})
+    icon.fill(x, y, 7, 12, PALETTE["K"])
+    icon.fill(x + 1, y + 1, 5, 10, PALETTE["C"])
+    icon.fill(x + 1, y + 9, 5, 2, SUITS[suit]["main"])
+    sprites["digit_7"].draw(icon, x + 1, y + 2, {"K": SUITS[suit]["ink"]})
 
 
 def make_icons(root, sprites):
@@ -63,7 +63,7 @@ def make_icons(root, sprites):
     # 5: all four sevens, fanned out
     icon = tile((60, 160, 80), (16, 80, 32))
     for i, suit in enumerate((0, 1, 2, 3)):
-        mini_card(icon, sprites, 2 + 5 * i, 7 - (1 if i in (1, 2) else 0) * 2 + i % 2, suit)
+        mini_card(icon, sprites, 1 + 5 * i, 7 - (1 if i in (1, 2) else 0) * 2 + i % 2, suit)
     icons["exp05"] = icon
     # 6: all ten coins, a pile of them
     icon = tile((90, 120, 70), (30, 50, 24))
@@ -89,10 +89,11 @@ def make_icons(root, sprites):
     centred(icon, sprites["crown"], 4)
     centred(icon, sprites["glasses"], 13)
     icons["exp10"] = icon
-    # 11: a clean round, a seal of approval with a tick
+    # 11: a clean round, a hundred per cent and a tick
     icon = tile((110, 190, 110), (30, 100, 40))
-    centred(icon, sprites["seal"], 4)
-    centred(icon, sprites["check"], 6, dx=1)
+    for i, digit in enumerate("100"):
+        sprites["digit_" + digit].draw(icon, 6 + 4 * i, 3, {"K": PALETTE["W"]})
+    sprites["check"].draw(icon, 5, 10, {"G": PALETTE["W"], "g": PALETTE["W"]})
     icons["exp11"] = icon
     # the game itself: the four suits on the green of the table
     icon = tile((30, 160, 50), (0, 90, 20))
