@@ -7,7 +7,7 @@ Usage: contact_sheet.py [ROOT [OUTPUT]]   (defaults: the repository root, ROOT/d
 import os
 import sys
 
-from PIL import Image
+from PIL import Image, ImageDraw, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -112,6 +112,27 @@ def table_screen(sheet, faces, back, shade):
     return screen
 
 
+def font_samples(root):
+    """Both fonts as FreeType draws them at 8 pixels per em: the game's lines on the table and
+    two achievement lines on the popup's bar."""
+    game = ImageFont.truetype(os.path.join(root, "data", "pixelberry.ttf"), 8)
+    popup = ImageFont.truetype(os.path.join(root, "exp", "popup_font.ttf"), 8)
+    image = Image.new("RGB", (320, 96), (0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rectangle((0, 0, 319, 47), fill=TABLE)
+    lines = ["Nueva mano. Barajando...  Has ganado la partida.",
+             "Cartas: 21  Oros: 6  Sietes: 3  Velos: 1  Escobas: 2",
+             "\u00bfQu\u00e9 tal? \u00a1Ol\u00e9! \u00c1\u00c9\u00cd\u00d3\u00da\u00d1 \u00e1\u00e9\u00ed\u00f3\u00fa\u00fc\u00f1 0123456789",
+             "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz"]
+    for i, line in enumerate(lines):
+        draw.text((5, 4 + 10 * i), line, font=game, fill=(255, 255, 255))
+    draw.rectangle((24, 58, 295, 81), fill=(101, 143, 101))
+    draw.text((50, 56), "Has ganado dejando a tus rivales con 5 puntos o", font=popup,
+              fill=(255, 255, 0))
+    draw.text((50, 66), "menos.  Login... \u00d1and\u00fa", font=popup, fill=(255, 255, 0))
+    return image
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(HERE))
     out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "docs", "art.png")
@@ -133,6 +154,10 @@ def main():
     sheet.row(menu[:4], 3)
     sheet.row(menu[4:], 3)
     sheet.row([menu_screen(sheet)], 2)
+    sheet.label("Fuentes 1x y 3x")
+    fonts = font_samples(root)
+    sheet.row([fonts], 1)
+    sheet.row([fonts], 3)
     sheet.label("Logros 1x y 3x")
     icons = [sheet.load(n) for n in ICON_NAMES]
     sheet.row(icons, 1)
