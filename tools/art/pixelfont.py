@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Pixel glyph grids read from text, composed into Latin-1, and written out as TrueType fonts."""
 
+import datetime
+
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 
 UNITS_PER_EM = 1000
 PIXEL = 125            # font units per pixel: 8 pixels per em, so 8 points draw whole pixels
 CAP_ROWS = 6           # rows from the capital line down to the baseline
-FIXED_TIME = 0         # head created/modified: a fixed stamp keeps the output byte for byte stable
+# head created/modified: a fixed date (seconds since 1904) keeps the output byte for byte stable
+FIXED_TIME = int((datetime.datetime(2026, 1, 1) - datetime.datetime(1904, 1, 1)).total_seconds())
 
 # Latin-1 letters built from a base letter and a mark: code -> (base, mark).
 COMPOSED = {}
