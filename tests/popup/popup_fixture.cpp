@@ -1,14 +1,21 @@
-// The popup test screen: SDL's dummy video driver, SDL_ttf and the popup set up afresh for every test.
+// The popup test screen: SDL's dummy video driver and SDL_ttf, with the popup set up afresh for every test.
 #include "popup_fixture.h"
 
 Uint32 test_now = 0;
 
 static Uint32 read_test_clock() { return test_now; }
 
+// One screen for the whole run: SDL is started once and left to the end of the process, as in the game.
+static SDL_Surface *open_screen() {
+    static SDL_Surface *opened = [] {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return static_cast<SDL_Surface *>(nullptr);
+        return SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE);
+    }();
+    return opened;
+}
+
 void PopupScreen::SetUp() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_EQ(TTF_Init(), 0);
-    screen = SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE);
+    screen = open_screen();
     ASSERT_NE(screen, nullptr) << SDL_GetError();
     ASSERT_EQ(screen->format->BitsPerPixel, 16);
     popup_reset();
@@ -18,11 +25,7 @@ void PopupScreen::SetUp() {
     clear();
 }
 
-void PopupScreen::TearDown() {
-    popup_reset();
-    TTF_Quit();
-    SDL_Quit();
-}
+void PopupScreen::TearDown() { popup_reset(); }
 
 void PopupScreen::clear() { SDL_FillRect(screen, nullptr, background()); }
 
