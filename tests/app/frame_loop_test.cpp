@@ -1,0 +1,162 @@
+// The frame loop's event table, the taps on the game screen and the king check before them.
+#include "app/frame_loop.h"
+#include "screen_fixture.h"
+
+#include <vector>
+
+using FrameLoopTest = ScreenTest;
+
+static SDL_Event key(SDLKey sym)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+static SDL_Event mouse(Uint8 type, Uint8 button)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.type = type;
+    e.button.button = button;
+    return e;
+}
+
+static SDL_Event joystick_button(Uint8 button)
+{
+    SDL_Event e{};
+    e.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.button = button;
+    return e;
+}
+
+static SDL_Event quit_event()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+struct EventCase {
+    const char *what;
+    int mode_before;
+    SDL_Event event;
+    int mode_after, quit, details;
+};
+
+TEST_F(FrameLoopTest, EventsChangeScreensOrEndTheProgram)
+{
+    const EventCase cases[] = {
+        {"escape on the game screen goes back to the menu", GAME_SCREEN, key(SDLK_ESCAPE), MENU_SCREEN, 0, 0},
+        {"escape on the menu ends the program", MENU_SCREEN, key(SDLK_ESCAPE), MENU_SCREEN, 1, 0},
+        {"keypad plus on the menu toggles the details", MENU_SCREEN, key(SDLK_KP_PLUS), MENU_SCREEN, 0, 1},
+        {"keypad plus in a match toggles the details", GAME_SCREEN, key(SDLK_KP_PLUS), GAME_SCREEN, 0, 1},
+        {"other keys do nothing", GAME_SCREEN, key(SDLK_SPACE), GAME_SCREEN, 0, 0},
+        {"start button leaves the match", GAME_SCREEN, joystick_button(8), MENU_SCREEN, 0, 0},
+        {"start button on the menu does nothing", MENU_SCREEN, joystick_button(8), MENU_SCREEN, 0, 0},
+        {"other buttons do nothing", GAME_SCREEN, joystick_button(7), GAME_SCREEN, 0, 0},
+        {"closing the window on the menu", MENU_SCREEN, quit_event(), MENU_SCREEN, 1, 0},
+        {"closing the window in a match", GAME_SCREEN, quit_event(), GAME_SCREEN, 1, 0},
+    };
+    for (const EventCase &c : cases) {
+        reset_app_state();
+        screen = shared_screen;
+        screen_mode = c.mode_before;
+        handle_event(c.event);
+        EXPECT_EQ(screen_mode, c.mode_after) << c.what;
+        EXPECT_EQ(quit_requested, c.quit) << c.what;
+        EXPECT_EQ(show_details, c.details) << c.what;
+    }
+}
+
+TEST_F(FrameLoopTest, KeypadPlusTogglesBackAndForth)
+{
+    handle_event(key(SDLK_KP_PLUS));
+    handle_event(key(SDLK_KP_PLUS));
+    EXPECT_EQ(show_details, 0);
+}
+
+struct GameTapCase {
+    const char *what;
+    Uint8 type;
+    Uint8 button;
+    int current_player;
+    int marked_after;
+};
+
+TEST_F(FrameLoopTest, OnlyALiftedLeftButtonTapsAndOnlyOnTheHumansTurn)
+{
+    const GameTapCase cases[] = {
+        {"lifting the stylus selects", SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 1},
+        {"pressing it does nothing", SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0},
+        {"the right button does nothing", SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0},
+        {"a computer player's turn ignores taps", SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 0},
+    };
+    for (const GameTapCase &c : cases) {
+        screen_mode = GAME_SCREEN;
+        settings.player_count = 2;
+        game.current_player = c.current_player;
+        game.table[0] = card(1, 4);
+        // Through SDL's own queue, as the frame loop takes them.
+        SDL_Event event = mouse(c.type, c.button);
+        ASSERT_EQ(SDL_PushEvent(&event), 0);
+        pointer_x = 70;
+        pointer_y = 90;
+        dispatch_events();
+        EXPECT_EQ(game.table[0].marked, c.marked_after) << c.what;
+    }
+}
+
+static std::vector<int> reports;
+
+static void record_report(int id)
+{
+    reports.push_back(id);
+}
+
+TEST_F(FrameLoopTest, KingKeptLastIsReportedOnAnyTap)
+{
+    // The human plays last in the final round with a king and another card; the tap hits nothing.
+    engine_output.report = record_report;
+    reports.clear();
+    screen_mode = GAME_SCREEN;
+    settings.player_count = 2;
+    game.next_card = DECK_SIZE;
+    game.current_player = 0;
+    game.hands[0][0] = card(2, KING_RANK);
+    game.hands[0][1] = card(0, 3);
+    game.hands[1][2] = card(1, 1);
+    pointer_x = 5;
+    pointer_y = 150;
+    handle_event(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    EXPECT_EQ(reports, std::vector<int>{10});
+
+    reports.clear();
+    game.current_player = 1;
+    handle_event(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    EXPECT_TRUE(reports.empty()) << "not while a computer player is to move";
+
+    reports.clear();
+    game.current_player = 0;
+    screen_mode = MENU_SCREEN;
+    pointer_y = 20;
+    handle_event(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    EXPECT_TRUE(reports.empty()) << "not on the menu";
+}
+
+TEST_F(FrameLoopTest, AFrameOnTheGameScreenLetsTheComputerPlayersMove)
+{
+    // A match whose first turn fell to a computer player: the frame plays it before the redraw.
+    settings.player_count = 2;
+    pointer_x = 260;
+    pointer_y = 180;
+    handle_menu_tap();
+    ASSERT_EQ(screen_mode, GAME_SCREEN);
+    game.current_player = 1;
+    run_frame();
+    EXPECT_EQ(game.current_player, 0);
+    EXPECT_EQ(pixel(55, 65), rgb(0, 128, 0)) << "the frame ends with the game screen drawn";
+}

@@ -1,0 +1,131 @@
+// The menu: its pictures at their places, and the tap rectangles at their bounds.
+#include "app/draw.h"
+#include "screen_fixture.h"
+
+using MenuTest = ScreenTest;
+
+TEST_F(MenuTest, PicturesAtTheirPlaces)
+{
+    draw_menu(screen);
+    EXPECT_TRUE(shows(images.menu_title, 160 - images.menu_title->w / 2, 25));
+    EXPECT_TRUE(shows(images.menu_players_label, 100, 75));
+    EXPECT_TRUE(shows(images.menu_players_value[0], 200, 75));
+    EXPECT_TRUE(shows(images.menu_points_label, 100, 100));
+    EXPECT_TRUE(shows(images.menu_points_value[2], 200, 100));
+    EXPECT_TRUE(shows(images.menu_rules_label, 100, 125));
+    EXPECT_TRUE(shows(images.menu_rules_value[0], 200, 125));
+    EXPECT_TRUE(shows(images.menu_quit_button, 25, 175));
+    EXPECT_TRUE(shows(images.menu_play_button, 225, 175));
+    int credit = 0;
+    for (int y = 220; y < SCREEN_HEIGHT; y++)
+        for (int x = 150; x < SCREEN_WIDTH; x++)
+            credit += pixel(x, y) != 0;
+    EXPECT_GT(credit, 0) << "the credit line";
+}
+
+TEST_F(MenuTest, ValuePicturesFollowTheSettings)
+{
+    settings.player_count = 4;
+    target_index = 0;
+    settings.target_points = 11;
+    settings.rule_set = 1;
+    screen_mode = MENU_SCREEN;
+    redraw_screen(screen);
+    EXPECT_TRUE(shows(images.menu_players_value[2], 200, 75));
+    EXPECT_TRUE(shows(images.menu_points_value[0], 200, 100));
+    EXPECT_TRUE(shows(images.menu_rules_value[1], 200, 125));
+}
+
+struct TapCase {
+    const char *what;
+    int x, y;
+    int players, target, index, rules;
+    int quit, mode;
+};
+
+TEST_F(MenuTest, TapsActOnlyInsideTheirRectangles)
+{
+    // Starting from the program-start settings: 2 players, 31 points (index 2), simple rules.
+    const TapCase cases[] = {
+        {"quit, top-left bound", 25, 175, 2, 31, 2, 0, 1, 0},
+        {"quit, bottom-right bound", 90, 185, 2, 31, 2, 0, 1, 0},
+        {"right of quit", 91, 185, 2, 31, 2, 0, 0, 0},
+        {"below quit", 90, 186, 2, 31, 2, 0, 0, 0},
+        {"left of quit", 24, 180, 2, 31, 2, 0, 0, 0},
+        {"between the buttons", 150, 180, 2, 31, 2, 0, 0, 0},
+        {"start, top-left bound", 225, 175, 2, 31, 2, 0, 0, 1},
+        {"start, bottom-right bound", 300, 185, 2, 31, 2, 0, 0, 1},
+        {"left of start", 224, 180, 2, 31, 2, 0, 0, 0},
+        {"right of start", 301, 180, 2, 31, 2, 0, 0, 0},
+        {"above start", 250, 174, 2, 31, 2, 0, 0, 0},
+        {"players row, far left", 10, 80, 3, 31, 2, 0, 0, 0},
+        {"players row, top bound", 200, 75, 3, 31, 2, 0, 0, 0},
+        {"players row, bottom bound", 319, 95, 3, 31, 2, 0, 0, 0},
+        {"above the players row", 200, 74, 2, 31, 2, 0, 0, 0},
+        {"between players and target", 200, 96, 2, 31, 2, 0, 0, 0},
+        {"target row, top bound", 0, 100, 2, 11, 0, 0, 0, 0},
+        {"target row, bottom bound", 200, 120, 2, 11, 0, 0, 0, 0},
+        {"between target and rules", 200, 121, 2, 31, 2, 0, 0, 0},
+        {"rules row, top bound", 200, 125, 2, 31, 2, 1, 0, 0},
+        {"rules row, bottom bound", 200, 145, 2, 31, 2, 1, 0, 0},
+        {"below the rules row", 200, 146, 2, 31, 2, 0, 0, 0},
+    };
+    for (const TapCase &c : cases) {
+        reset_app_state();
+        reset_game_state();
+        reset_menu_state();
+        screen = shared_screen;
+        pointer_x = c.x;
+        pointer_y = c.y;
+        handle_menu_tap();
+        EXPECT_EQ(settings.player_count, c.players) << c.what;
+        EXPECT_EQ(settings.target_points, c.target) << c.what;
+        EXPECT_EQ(target_index, c.index) << c.what;
+        EXPECT_EQ(settings.rule_set, c.rules) << c.what;
+        EXPECT_EQ(quit_requested, c.quit) << c.what;
+        EXPECT_EQ(screen_mode, c.mode) << c.what;
+    }
+}
+
+TEST_F(MenuTest, SettingsCycleThroughTheirValues)
+{
+    const int players[] = {3, 4, 2, 3};
+    pointer_x = 150;
+    pointer_y = 85;
+    for (int expected : players) {
+        handle_menu_tap();
+        EXPECT_EQ(settings.player_count, expected);
+    }
+    const int targets[] = {11, 21, 31};
+    pointer_y = 110;
+    for (int i = 0; i < 3; i++) {
+        handle_menu_tap();
+        EXPECT_EQ(settings.target_points, targets[i]);
+        EXPECT_EQ(target_index, i) << "the picture follows the number";
+    }
+    pointer_y = 135;
+    handle_menu_tap();
+    EXPECT_EQ(settings.rule_set, 1);
+    handle_menu_tap();
+    EXPECT_EQ(settings.rule_set, 0);
+}
+
+TEST_F(MenuTest, StartDealsAFreshMatchWithTheChosenPlayers)
+{
+    settings.player_count = 3;
+    for (int p = 0; p < 4; p++)
+        game.sheets[p].points = 9;
+    game.match_sweeps = 4;
+    pointer_x = 260;
+    pointer_y = 180;
+    handle_menu_tap();
+    EXPECT_EQ(screen_mode, GAME_SCREEN);
+    EXPECT_EQ(game.sheets[0].points, 0);
+    EXPECT_EQ(game.match_sweeps, 0);
+    // The computer players who drew the first turn have played: the human is to move.
+    EXPECT_EQ(game.current_player, 0);
+    int human_cards = 0;
+    for (const Card &c : game.hands[0])
+        human_cards += is_occupied(c);
+    EXPECT_EQ(human_cards, 3);
+}

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A whole run of the real program in an X window: start a match, lay cards by tapping, look at the
+# screen, go back to the menu, quit, and check the achievement store it leaves in its play directory.
+set -euo pipefail
+game=$(realpath "$1")
+src=$(realpath "$2")
+
+work=$(mktemp -d /tmp/tolvanda-e2e-XXXXXX)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    # TOLVANDA_E2E_SHOTS=dir keeps the screenshots for a look.
+    [ -n "${TOLVANDA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$TOLVANDA_E2E_SHOTS"/ 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The play directory: the pictures and the font, and a user whose store lives right here.
+mkdir -p "$work/play/data"
+ln -s "$src/bmps" "$work/play/bmps"
+ln -s "$src/data/pixelberry.ttf" "$work/play/data/"
+printf 'lang=Spanish\nname=tester\n' >"$work/play/exp.cfg"
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+(cd "$work/play" && SDL_AUDIODRIVER=dummy exec "$game") &
+game_pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Tolvanda$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window"
+sleep 1
+
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+}
+shot() { import -window "$window" "$work/$1.png"; }
+# The colour at (x, y) of a screenshot as "r g b".
+colour_at() {
+    convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+is_table_green() {
+    read -r r g b <<<"$(colour_at "$1" "$2" "$3")"
+    [ "$r" -lt 16 ] && [ "$g" -ge 120 ] && [ "$g" -le 140 ] && [ "$b" -lt 16 ]
+}
+
+shot menu
+is_table_green menu 55 65 && fail "the menu shows a table"
+
+tap 260 180  # start
+sleep 4
+shot game
+is_table_green game 55 65 || fail "no green table: $(colour_at game 55 65)"
+# The dealt cards: the human's hand and the table are not plain panels.
+colours=$(convert "$work/game.png" -crop 32x50+123+190 +repage -unique-colors -format '%w' info:)
+[ "$colours" -gt 1 ] || fail "no card in the human's first hand slot"
+colours=$(convert "$work/game.png" -crop 200x100+60+70 +repage -unique-colors -format '%w' info:)
+[ "$colours" -gt 2 ] || fail "no card on the table"
+
+# Lay the three cards of the hand; the computer player answers each.
+for x in 135 168 200; do
+    tap "$x" 215
+    sleep 3.5
+done
+shot played
+is_table_green played 55 65 || fail "the match did not go on"
+
+xdotool key --window "$window" Escape
+sleep 1
+shot back
+is_table_green back 55 65 && fail "escape did not return to the menu"
+xdotool key --window "$window" Escape
+
+status=0
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "escape on the menu did not end the program"
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+
+# The store: eleven 16-byte records with ids 1 to 11, the counters, the texts and the icons.
+store="$work/play/quenvar_tolvanda"
+[ -d "$store" ] || fail "no store directory"
+[ "$(stat -c %s "$store/exp.dat")" -eq 176 ] || fail "exp.dat is not eleven records"
+ids=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{printf "%s ", $1}')
+[ "$ids" = "1 2 3 4 5 6 7 8 9 10 11 " ] || fail "exp.dat ids: $ids"
+points=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{s += $2} END {print s}')
+[ "$points" -eq 500 ] || fail "exp.dat points: $points"
+[ "$(stat -c %s "$store/exp.summary")" -eq 20 ] || fail "exp.summary"
+[ "$(stat -c %s "$store/exp.desc.Spanish")" -eq $((11 * 128)) ] || fail "exp.desc.Spanish"
+for id in 001 002 003 004 005 006 007 008 009 010 011; do
+    cmp -s "$store/$id" "$src/bmps/exp${id#0}.bmp" || fail "icon $id"
+done
+cmp -s "$store/exp.icon" "$src/bmps/exp.icon.bmp" || fail "game icon"
+# The counters: what was earned in the run matches the flags in exp.dat; eleven worth 500; one session.
+earned=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{s += $4} END {print s}')
+read -r unlocked registered _ registered_points sessions <<<"$(od -An -v -t d4 -w20 "$store/exp.summary")"
+[ "$unlocked $registered $registered_points $sessions" = "$earned 11 500 1" ] ||
+    fail "exp.summary: $unlocked $registered $registered_points $sessions, earned $earned"
+echo "achievements earned in this run: $earned"
+echo "PASS"

@@ -1,0 +1,99 @@
+// A real 16-bit screen on SDL's dummy video driver with the game's pictures and font, for pixel checks.
+#pragma once
+
+#include "app/app_state.h"
+#include "app/images.h"
+#include "app/menu.h"
+#include "game/output.h"
+#include "game/state.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+class ScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        shared_screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, 0);
+        ASSERT_NE(shared_screen, nullptr);
+        ASSERT_EQ(shared_screen->format->BitsPerPixel, 16);
+        ASSERT_EQ(TTF_Init(), 0);
+        // The tests run in the source tree, where the game finds its pictures and font.
+        shared_font = TTF_OpenFont("data/pixelberry.ttf", 8);
+        ASSERT_NE(shared_font, nullptr);
+        ASSERT_EQ(load_images(), nullptr);
+    }
+
+    static void TearDownTestSuite()
+    {
+        release_images();
+        TTF_CloseFont(shared_font);
+        TTF_Quit();
+        SDL_Quit();
+    }
+
+    void SetUp() override
+    {
+        reset_app_state();
+        reset_game_state();
+        reset_menu_state();
+        reset_engine_output();
+        screen = shared_screen;
+        font = shared_font;
+        for (Card &card : game.table)
+            card = empty_card();
+        for (auto &hand : game.hands)
+            for (Card &card : hand)
+                card = empty_card();
+        SDL_FillRect(screen, NULL, 0);
+    }
+
+    static Card empty_card() { return Card{EMPTY_SUIT, 0, 0, 0}; }
+    static Card card(int suit, int rank, int marked = 0) { return Card{suit, rank, 0, marked}; }
+
+    static Uint32 rgb(int r, int g, int b) { return SDL_MapRGB(screen->format, (Uint8)r, (Uint8)g, (Uint8)b); }
+
+    static Uint32 pixel(SDL_Surface *surface, int x, int y)
+    {
+        const Uint8 *row = (const Uint8 *)surface->pixels + y * surface->pitch;
+        return ((const Uint16 *)row)[x];
+    }
+    static Uint32 pixel(int x, int y) { return pixel(screen, x, y); }
+
+    // A picture as the screen shows it after blitting: picture, then shade on top when asked.
+    static SDL_Surface *composed(SDL_Surface *picture, bool shaded)
+    {
+        SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 16, screen->format->Rmask,
+                                                screen->format->Gmask, screen->format->Bmask, 0);
+        SDL_BlitSurface(picture, NULL, out, NULL);
+        if (shaded)
+            SDL_BlitSurface(images.card_shade, NULL, out, NULL);
+        return out;
+    }
+
+    // True when the screen shows picture (optionally shaded) with its top-left corner at (x, y).
+    static ::testing::AssertionResult shows(SDL_Surface *picture, int x, int y, bool shaded = false)
+    {
+        SDL_Surface *expected = composed(picture, shaded);
+        for (int py = 0; py < expected->h; py++)
+            for (int px = 0; px < expected->w; px++)
+                if (x + px < SCREEN_WIDTH && y + py < SCREEN_HEIGHT &&
+                    pixel(screen, x + px, y + py) != pixel(expected, px, py)) {
+                    SDL_FreeSurface(expected);
+                    return ::testing::AssertionFailure()
+                           << "pixel (" << x + px << ", " << y + py << ") differs from the picture";
+                }
+        SDL_FreeSurface(expected);
+        return ::testing::AssertionSuccess();
+    }
+
+    static SDL_Surface *face(int suit, int rank) { return images.card_faces[suit * 10 + rank]; }
+
+    static SDL_Surface *shared_screen;
+    static TTF_Font *shared_font;
+};

@@ -1,0 +1,157 @@
+// Start-up with missing or broken files (the real program) and the registration of the catalogue
+// in a real store.
+#include "app/achievement_catalogue.h"
+#include "exp/exp.h"
+#include "exp/state.h"
+#include "screen_fixture.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+static std::string source_dir()
+{
+    char here[4096];
+    return getcwd(here, sizeof here) ? here : ".";
+}
+
+static std::string make_temp_dir()
+{
+    char name[] = "/tmp/tolvanda-app-XXXXXX";
+    return mkdtemp(name) ? name : "";
+}
+
+static void run(const std::string &command)
+{
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+}
+
+static std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// A play directory with links to every picture and the font, but for what the case takes away.
+static std::string play_dir_without(const char *missing, const char *broken)
+{
+    std::string dir = make_temp_dir();
+    std::string src = source_dir();
+    run("mkdir -p " + dir + "/bmps " + dir + "/data");
+    run("ln -s " + src + "/bmps/*.bmp " + dir + "/bmps/");
+    run("ln -s " + src + "/data/pixelberry.ttf " + dir + "/data/");
+    if (missing)
+        run("rm " + dir + "/" + missing);
+    if (broken) {
+        run("rm " + dir + "/" + broken);
+        std::ofstream(dir + "/" + broken) << "not a picture";
+    }
+    return dir;
+}
+
+struct StartCase {
+    const char *what;
+    const char *missing;
+    const char *broken;
+    const char *named;
+};
+
+TEST(StartUp, StopsNamingTheFileItCannotUse)
+{
+    const StartCase cases[] = {
+        {"no font", "data/pixelberry.ttf", nullptr, "data/pixelberry.ttf"},
+        {"a broken font", nullptr, "data/pixelberry.ttf", "data/pixelberry.ttf"},
+        {"no card back, the first picture", "bmps/dorso.bmp", nullptr, "bmps/dorso.bmp"},
+        {"no shade", "bmps/sombra.bmp", nullptr, "bmps/sombra.bmp"},
+        {"a card face", "bmps/37.bmp", nullptr, "bmps/37.bmp"},
+        {"a broken card face", nullptr, "bmps/10.bmp", "bmps/10.bmp"},
+        {"no start button, the last picture", "bmps/mjugar.bmp", nullptr, "bmps/mjugar.bmp"},
+    };
+    for (const StartCase &c : cases) {
+        std::string dir = play_dir_without(c.missing, c.broken);
+        std::string command = "cd " + dir + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY
+                              " </dev/null 2>stderr.txt";
+        int status = system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_NE(WEXITSTATUS(status), 0) << c.what;
+        std::string message = read_file(dir + "/stderr.txt");
+        EXPECT_NE(message.find(c.named), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << c.what << ": one line";
+        run("rm -rf " + dir);
+    }
+}
+
+static int32_t le32(const std::string &bytes, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; i--)
+        v = v << 8 | (unsigned char)bytes[at + i];
+    return (int32_t)v;
+}
+
+using RegistrationTest = ScreenTest;
+
+TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
+{
+    const std::string src = source_dir();
+    const std::string dir = make_temp_dir();
+    run("ln -s " + src + "/bmps " + dir + "/bmps");
+    std::ofstream(dir + "/exp.cfg") << "lang=Spanish\nname=tester\n";
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+
+    // No activeexp below this root: the service keeps its store in the working directory.
+    exp_reset_state();
+    exp_state.root_dir = dir + "/no-card/";
+    register_achievements();
+    const std::string game_dir = dir + "/quenvar_tolvanda/";
+
+    std::string registry = read_file(game_dir + "exp.dat");
+    ASSERT_EQ(registry.size(), 11u * 16);
+    int total = 0;
+    for (int i = 0; i < 11; i++) {
+        EXPECT_EQ(le32(registry, i * 16), i + 1);
+        EXPECT_EQ(le32(registry, i * 16 + 4), achievement_catalogue[i].points);
+        EXPECT_EQ(le32(registry, i * 16 + 12), 0);
+        total += le32(registry, i * 16 + 4);
+    }
+    EXPECT_EQ(total, 500);
+
+    // The texts as the service reads them back from its file for the language of exp.cfg.
+    EXPECT_EQ(read_file(game_dir + "exp.desc.Spanish").size(), 11u * 128);
+    for (const AchievementEntry &entry : achievement_catalogue) {
+        EXPECT_STREQ(exp_get_title(entry.id), entry.title);
+        EXPECT_STREQ(exp_get_description(entry.id), entry.description);
+    }
+
+    const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011"};
+    for (int i = 0; i < 11; i++) {
+        char source[32];
+        snprintf(source, sizeof source, "%s/bmps/exp%02d.bmp", src.c_str(), i + 1);
+        EXPECT_EQ(read_file(game_dir + icons[i]), read_file(std::string(source) + "")) << icons[i];
+    }
+    EXPECT_EQ(read_file(game_dir + "exp.icon"), read_file(src + "/bmps/exp.icon.bmp"));
+
+    // A second run registers the same catalogue; the earned achievement stays earned.
+    exp_unlock(4);
+    exp_reset_state();
+    exp_state.root_dir = dir + "/no-card/";
+    register_achievements();
+    registry = read_file(game_dir + "exp.dat");
+    ASSERT_EQ(registry.size(), 11u * 16);
+    EXPECT_EQ(le32(registry, 3 * 16 + 12), 1);
+    EXPECT_EQ(exp_is_unlocked(4), 1);
+    EXPECT_EQ(exp_is_unlocked(5), 0);
+
+    exp_reset_state();
+    ASSERT_EQ(chdir(src.c_str()), 0);
+    run("rm -rf " + dir);
+}

@@ -1,0 +1,136 @@
+// The shadowed text primitive, the panel of counts and the point totals at their places.
+#include "app/draw.h"
+#include "screen_fixture.h"
+
+#include <string>
+#include <vector>
+
+using TextTest = ScreenTest;
+
+struct Box {
+    int x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;
+    void add(int x, int y)
+    {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
+TEST_F(TextTest, ShadowSitsOnePixelRightAndBelow)
+{
+    const Uint32 green = rgb(0, 128, 0);
+    SDL_FillRect(screen, NULL, green);
+    draw_text_shadowed(screen, "Escobas: 3", 40, 40, 255, 255, 255);
+    Box white, black;
+    for (int y = 0; y < SCREEN_HEIGHT; y++)
+        for (int x = 0; x < SCREEN_WIDTH; x++) {
+            if (pixel(x, y) == rgb(255, 255, 255))
+                white.add(x, y);
+            if (pixel(x, y) == rgb(0, 0, 0))
+                black.add(x, y);
+        }
+    ASSERT_GE(white.x1, 0) << "the text shows in white";
+    ASSERT_GE(black.x1, 0) << "the shadow shows in black";
+    EXPECT_GE(white.x0, 40);
+    EXPECT_GE(white.y0, 40);
+    EXPECT_EQ(black.x1, white.x1 + 1);
+    EXPECT_EQ(black.y1, white.y1 + 1);
+}
+
+TEST_F(TextTest, NothingToDrawIsHarmless)
+{
+    draw_text_shadowed(screen, "", 10, 10, 255, 255, 255);
+    draw_text_shadowed(screen, nullptr, 10, 10, 255, 255, 255);
+    font = nullptr;
+    draw_text_shadowed(screen, "Total: 3", 10, 10, 255, 255, 255);
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 80; x++)
+            ASSERT_EQ(pixel(x, y), 0u);
+}
+
+struct Line {
+    std::string text;
+    int x, y;
+};
+
+struct LinesCase {
+    const char *what;
+    int players;
+    bool details;  // draw_score_details alone, else draw_totals alone
+    std::vector<Line> lines;
+};
+
+static std::vector<Line> block(int cards, int coins, int sevens, int velos, int sweeps, int x, int y)
+{
+    return {{"Cartas: " + std::to_string(cards), x, y},
+            {"Oros: " + std::to_string(coins), x, y + 8},
+            {"Sietes: " + std::to_string(sevens), x, y + 16},
+            {"Velos: " + std::to_string(velos), x, y + 24},
+            {"Escobas: " + std::to_string(sweeps), x, y + 32}};
+}
+
+static std::vector<Line> join(std::vector<Line> a, const std::vector<Line> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(TextTest, CountsAndTotalsStandWhereEachSideSits)
+{
+    // Sheets with distinct counts, so that every line shows whose counts it sums.
+    const ScoreSheet sheets[4] = {{10, 2, 1, 0, 1, 7}, {5, 3, 2, 1, 0, 4}, {4, 1, 1, 0, 2, 0}, {6, 4, 0, 0, 3, 0}};
+    const LinesCase cases[] = {
+        {"2p details", 2, true, join(block(10, 2, 1, 0, 1, 245, 208), block(5, 3, 2, 1, 0, 5, 1))},
+        {"3p details", 3, true,
+         join(join(block(10, 2, 1, 0, 1, 245, 208), block(5, 3, 2, 1, 0, 295, 1)), block(4, 1, 1, 0, 2, 5, 1))},
+        {"4p details sum the partners", 4, true,
+         join(block(14, 3, 2, 0, 3, 245, 208), block(11, 7, 2, 1, 3, 295, 1))},
+        {"2p totals", 2, false, {{"Total: 7", 245, 225}, {"Total: 4", 51, 35}}},
+        {"3p totals", 3, false, {{"Total: 7", 245, 225}, {"Total: 4", 275, 2}, {"Total: 0", 51, 35}}},
+        {"4p totals sum the partners", 4, false, {{"Total: 7", 245, 225}, {"Total: 4", 275, 2}}},
+    };
+    SDL_Surface *expected = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, 16, screen->format->Rmask,
+                                                 screen->format->Gmask, screen->format->Bmask, 0);
+    for (const LinesCase &c : cases) {
+        settings.player_count = c.players;
+        for (int p = 0; p < 4; p++)
+            game.sheets[p] = sheets[p];
+        SDL_FillRect(screen, NULL, 0);
+        if (c.details)
+            draw_score_details();
+        else
+            draw_totals();
+        SDL_FillRect(expected, NULL, 0);
+        for (const Line &line : c.lines)
+            draw_text_shadowed(expected, line.text.c_str(), line.x, line.y, 255, 255, 255);
+        int lit = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; y++)
+            for (int x = 0; x < SCREEN_WIDTH; x++) {
+                ASSERT_EQ(pixel(x, y), pixel(expected, x, y)) << c.what << " at " << x << ", " << y;
+                lit += pixel(x, y) != 0;
+            }
+        EXPECT_GT(lit, 0) << c.what;
+    }
+    SDL_FreeSurface(expected);
+}
+
+TEST_F(TextTest, DetailPanelOnlyWhileSwitchedOn)
+{
+    screen_mode = GAME_SCREEN;
+    settings.player_count = 2;
+    redraw_screen(screen);
+    // "Cartas" of the top block would be the only text at (5, 1) .. (40, 8).
+    auto lit_top_left = [&] {
+        int lit = 0;
+        for (int y = 1; y < 9; y++)
+            for (int x = 5; x < 40; x++)
+                lit += pixel(x, y) != rgb(32, 64, 32);
+        return lit;
+    };
+    EXPECT_EQ(lit_top_left(), 0);
+    show_details = 1;
+    redraw_screen(screen);
+    EXPECT_GT(lit_top_left(), 0);
+}
