@@ -16,7 +16,8 @@ static int table_slot_of(const Card &card)
     return -1;
 }
 
-// The event of a steal or capture, with the selected cards in table slot order (table_list's order).
+// The event of a steal or capture: no table slot, the selected cards in table slot order (the order of
+// table_list), and no hand card until the caller names one.
 static MoveEvent taking_event(MoveEventKind kind, int player)
 {
     MoveEvent event{};
@@ -77,7 +78,6 @@ static void apply_capture(int player)
 
     MoveEvent event = taking_event(EVENT_CAPTURE, player);
     event.card = hand_card;
-    event.slot = chosen.hand_slot;
     engine_output.move_event(&event);
 
     game.last_capturer = player;

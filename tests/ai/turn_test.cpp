@@ -88,7 +88,9 @@ TEST(ComputerMove, StealThenCaptureThenPass)
     ASSERT_EQ(2u, recording.events.size());
     EXPECT_EQ((std::vector<std::string>{"10/1", "5/3"}), cards_of(recording.events[0]));
     EXPECT_EQ((std::vector<std::string>{"3/2", "10/3"}), cards_of(recording.events[1]));
-    EXPECT_EQ(1, recording.events[1].slot);
+    EXPECT_EQ(-1, recording.events[0].slot);
+    EXPECT_FALSE(is_occupied(recording.events[0].card));
+    EXPECT_EQ(1, recording.events[1].card.suit);
     EXPECT_EQ(2 - 1, recording.events[1].card.rank);
     // The steal's cards shaded; then the capture's cards shaded with the played card face up.
     EXPECT_EQ((std::vector<int>{0, 2}), recording.notices[0].marked_table_slots);
