@@ -24,17 +24,13 @@ struct PopupEntry {
 };
 
 // The popup's process-wide state.
-struct PopupState {
-    std::deque<PopupEntry> queue;  // front is drawn; unbounded
-    SDL_Surface *screen;           // not owned
-    SDL_Surface *badge;            // owned, 24 x 24, 16-bit, colour-keyed
-    SDL_Surface *bar_end;          // owned, 2 x 24, 16-bit, colour-keyed
-    TTF_Font *font;                // owned; stays open across exp_popup_release
-    int enabled;                   // 0 drops entries without drawing them
-    int started;                   // set by the first exp_popup_draw
-};
-
-extern PopupState popup;
+extern std::deque<PopupEntry> popup_queue;  // front is drawn; unbounded
+extern SDL_Surface *popup_screen;           // not owned
+extern SDL_Surface *popup_badge;            // owned, 24 x 24, 16-bit, colour-keyed
+extern SDL_Surface *popup_bar_end;          // owned, 2 x 24, 16-bit, colour-keyed
+extern TTF_Font *popup_font;                // owned; stays open across exp_popup_release
+extern int popup_enabled;                   // 0 drops entries without drawing them
+extern int popup_started;                   // set by the first exp_popup_draw
 
 // The one place the popup reads the time.
 Uint32 popup_now();

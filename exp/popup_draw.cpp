@@ -32,7 +32,7 @@ struct PopupFrame {
 void blit_at(SDL_Surface *picture, int x, int y) {
     if (!picture) return;
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(picture, nullptr, popup.screen, &at);
+    SDL_BlitSurface(picture, nullptr, popup_screen, &at);
 }
 
 // The phase follows from t against the entry's own boundaries; equal boundaries skip a phase.
@@ -56,18 +56,18 @@ PopupFrame frame_for(const PopupEntry &e, Uint32 t) {
 
 // Fill, badge, end piece, text: each later part lies over the earlier ones.
 void draw_frame(const PopupFrame &f) {
-    if (!popup.screen) return;
+    if (!popup_screen) return;
     int end_x = mirror_x - f.badge_x;
     if (f.bar) {
         int bar_x = f.badge_x + badge_width - badge_overlap;
         SDL_Rect fill = {static_cast<Sint16>(bar_x), static_cast<Sint16>(f.badge_y),
                          static_cast<Uint16>(end_x - bar_x), bar_height};
-        SDL_FillRect(popup.screen, &fill, SDL_MapRGB(popup.screen->format, 101, 143, 101));
+        SDL_FillRect(popup_screen, &fill, SDL_MapRGB(popup_screen->format, 101, 143, 101));
     }
-    blit_at(popup.badge, f.badge_x, f.badge_y);
-    if (f.bar) blit_at(popup.bar_end, end_x, f.badge_y);
-    draw_popup_text(popup.screen, f.text1, text_x, f.text_y, 255, 255, 0, popup.font);
-    draw_popup_text(popup.screen, f.text2, text_x, f.text_y + line_gap, 255, 255, 0, popup.font);
+    blit_at(popup_badge, f.badge_x, f.badge_y);
+    if (f.bar) blit_at(popup_bar_end, end_x, f.badge_y);
+    draw_popup_text(popup_screen, f.text1, text_x, f.text_y, 255, 255, 0, popup_font);
+    draw_popup_text(popup_screen, f.text2, text_x, f.text_y + line_gap, 255, 255, 0, popup_font);
 }
 
 }  // namespace
@@ -85,24 +85,24 @@ void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 
 
 void exp_popup_draw(void) {
     // Step 1. Notifications queued during start-up begin with the first frame, however long it took.
-    if (!popup.started) {
-        popup.started = 1;
-        if (!popup.queue.empty()) popup.queue.front().start = popup_now();
+    if (!popup_started) {
+        popup_started = 1;
+        if (!popup_queue.empty()) popup_queue.front().start = popup_now();
     }
-    if (popup.queue.empty()) return;
+    if (popup_queue.empty()) return;
     // Step 2. Switched off: one entry leaves per frame, undrawn; the one behind it starts afresh.
-    if (!popup.enabled) {
-        popup.queue.pop_front();
-        if (!popup.queue.empty()) popup.queue.front().start = popup_now();
+    if (!popup_enabled) {
+        popup_queue.pop_front();
+        if (!popup_queue.empty()) popup_queue.front().start = popup_now();
         return;
     }
     // Step 3. Unsigned arithmetic keeps t right across the clock's wrap.
-    const PopupEntry &front = popup.queue.front();
+    const PopupEntry &front = popup_queue.front();
     Uint32 t = popup_now() - front.start;
     if (t >= front.end) {
         // The frame in which an entry leaves shows nothing; the next one is timed from now.
-        popup.queue.pop_front();
-        if (!popup.queue.empty()) popup.queue.front().start = popup_now();
+        popup_queue.pop_front();
+        if (!popup_queue.empty()) popup_queue.front().start = popup_now();
         return;
     }
     draw_frame(frame_for(front, t));

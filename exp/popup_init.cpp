@@ -24,23 +24,23 @@ SDL_Surface *load_builtin(const unsigned char *bmp, std::size_t size) {
 void exp_popup_init(SDL_Surface *screen) {
     // A second call replaces the pictures rather than leaking the first ones.
     exp_popup_release();
-    popup.screen = screen;
+    popup_screen = screen;
     std::size_t size = 0;
     const unsigned char *bmp = popup_badge_bmp(size);
-    popup.badge = load_builtin(bmp, size);
+    popup_badge = load_builtin(bmp, size);
     bmp = popup_bar_end_bmp(size);
-    popup.bar_end = load_builtin(bmp, size);
+    popup_bar_end = load_builtin(bmp, size);
     // The game has opened SDL_ttf already; a second TTF_Init only counts up. The font is opened once
     // and kept to the end of the program.
-    if (popup.font || popup_font_size == 0 || TTF_Init() != 0) return;
+    if (popup_font || popup_font_size == 0 || TTF_Init() != 0) return;
     SDL_RWops *stream = SDL_RWFromConstMem(popup_font_data, static_cast<int>(popup_font_size));
-    if (stream) popup.font = TTF_OpenFontRW(stream, 1, 8);
+    if (stream) popup_font = TTF_OpenFontRW(stream, 1, 8);
 }
 
 void exp_popup_release(void) {
-    popup.screen = nullptr;
-    if (popup.badge) SDL_FreeSurface(popup.badge);
-    if (popup.bar_end) SDL_FreeSurface(popup.bar_end);
-    popup.badge = nullptr;
-    popup.bar_end = nullptr;
+    popup_screen = nullptr;
+    if (popup_badge) SDL_FreeSurface(popup_badge);
+    if (popup_bar_end) SDL_FreeSurface(popup_bar_end);
+    popup_badge = nullptr;
+    popup_bar_end = nullptr;
 }

@@ -4,7 +4,13 @@
 
 #include <cstring>
 
-PopupState popup = {{}, nullptr, nullptr, nullptr, nullptr, 1, 0};
+std::deque<PopupEntry> popup_queue;
+SDL_Surface *popup_screen = nullptr;
+SDL_Surface *popup_badge = nullptr;
+SDL_Surface *popup_bar_end = nullptr;
+TTF_Font *popup_font = nullptr;
+int popup_enabled = 1;
+int popup_started = 0;
 
 namespace {
 
@@ -24,11 +30,11 @@ void popup_set_clock(Uint32 (*clock)()) { popup_clock = clock; }
 
 void popup_reset() {
     exp_popup_release();
-    if (popup.font) TTF_CloseFont(popup.font);
-    popup.font = nullptr;
-    popup.queue.clear();
-    popup.enabled = 1;
-    popup.started = 0;
+    if (popup_font) TTF_CloseFont(popup_font);
+    popup_font = nullptr;
+    popup_queue.clear();
+    popup_enabled = 1;
+    popup_started = 0;
     popup_clock = nullptr;
 }
 
@@ -62,7 +68,7 @@ void exp_popup_notify(int id, int points, const char *title, const char *descrip
         if (!entry.line1.empty()) entry.text_end = entry.title_end + show_time;
     }
     entry.end = entry.text_end + sink_time;
-    popup.queue.push_back(std::move(entry));
+    popup_queue.push_back(std::move(entry));
 }
 
-void exp_popup_enable(int flag) { popup.enabled = flag; }
+void exp_popup_enable(int flag) { popup_enabled = flag; }

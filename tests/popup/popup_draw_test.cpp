@@ -124,7 +124,7 @@ class PopupText : public PopupScreen {
 protected:
     void SetUp() override {
         PopupScreen::SetUp();
-        ASSERT_NE(popup.font, nullptr) << "the built-in font did not open";
+        ASSERT_NE(popup_font, nullptr) << "the built-in font did not open";
     }
     std::vector<Uint16> whole_screen() const {
         std::vector<Uint16> all;
@@ -149,15 +149,15 @@ TEST_F(PopupText, TitleAndDescriptionLinesAreYellowAt50And208And218) {
     exp_popup_notify(1, 5, " ", " ");
     draw_at(0);
     draw_at(1000);
-    draw_popup_text(screen, title, 50, 208, 255, 255, 0, popup.font);
+    draw_popup_text(screen, title, 50, 208, 255, 255, 0, popup_font);
     std::vector<Uint16> want_title = whole_screen();
     draw_at(1000);
     draw_popup_text(screen, "Primera linea de la descripcion bastante larga,", 50, 208, 255, 255, 0,
-                    popup.font);
-    draw_popup_text(screen, "segunda linea", 50, 218, 255, 255, 0, popup.font);
+                    popup_font);
+    draw_popup_text(screen, "segunda linea", 50, 218, 255, 255, 0, popup_font);
     std::vector<Uint16> want_description = whole_screen();
 
-    popup.queue.clear();
+    popup_queue.clear();
     test_now = 5000;
     exp_popup_notify(2, 5, title, description);
     draw_at(6000);
@@ -216,14 +216,14 @@ TEST_F(PopupText, EmptyTitleGoesStraightToTheDescription) {
     EXPECT_FALSE(yellow_text_pixels().empty());
     draw_at(2650);
     EXPECT_TRUE(untouched());
-    EXPECT_TRUE(popup.queue.empty());
+    EXPECT_TRUE(popup_queue.empty());
 }
 
 TEST_F(PopupText, DrawPopupTextDrawsNothingForNullOrEmptyText) {
-    draw_popup_text(screen, nullptr, 50, 100, 255, 255, 0, popup.font);
-    draw_popup_text(screen, "", 50, 100, 255, 255, 0, popup.font);
+    draw_popup_text(screen, nullptr, 50, 100, 255, 255, 0, popup_font);
+    draw_popup_text(screen, "", 50, 100, 255, 255, 0, popup_font);
     EXPECT_TRUE(untouched());
-    draw_popup_text(screen, "Hola", 50, 100, 255, 255, 0, popup.font);
+    draw_popup_text(screen, "Hola", 50, 100, 255, 255, 0, popup_font);
     EXPECT_FALSE(yellow_text_pixels().empty());
 }
 

@@ -61,7 +61,7 @@ TEST_F(PopupQueue, EachEntryStoresItsOwnPhaseBoundaries) {
         SCOPED_TRACE(c.name);
         test_now = now;
         exp_popup_notify(4, 25, c.title, c.description);
-        const PopupEntry &e = popup.queue.back();
+        const PopupEntry &e = popup_queue.back();
         EXPECT_EQ(e.id, 4);
         EXPECT_EQ(e.points, 25);
         EXPECT_EQ(e.title, c.title ? c.title : "");
@@ -83,28 +83,28 @@ TEST_F(PopupQueue, EntriesRunOneAfterAnotherInArrivalOrder) {
     exp_popup_notify(2, 20, "Segundo", "Dos");
     exp_popup_notify(3, 30, "Tercero", nullptr);
     draw_at(9000);
-    ASSERT_EQ(popup.queue.size(), 3u);
-    EXPECT_EQ(popup.queue.front().start, 9000u);
+    ASSERT_EQ(popup_queue.size(), 3u);
+    EXPECT_EQ(popup_queue.front().start, 9000u);
     EXPECT_TRUE(untouched());  // t = 0: the badge is still below the screen
     draw_at(9149);
     EXPECT_TRUE(badge_at(148, 211));
     draw_at(13799);  // the first's last sinking frame
-    EXPECT_EQ(popup.queue.front().id, 1);
+    EXPECT_EQ(popup_queue.front().id, 1);
     EXPECT_FALSE(untouched());
     // The first frame at or past its end removes it and draws nothing, not even the next entry.
     draw_at(13850);
-    ASSERT_EQ(popup.queue.size(), 2u);
+    ASSERT_EQ(popup_queue.size(), 2u);
     EXPECT_TRUE(untouched());
-    EXPECT_EQ(popup.queue.front().id, 2);
-    EXPECT_EQ(popup.queue.front().start, 13850u);
+    EXPECT_EQ(popup_queue.front().id, 2);
+    EXPECT_EQ(popup_queue.front().start, 13850u);
     draw_at(13850 + 149);
     EXPECT_TRUE(badge_at(148, 211));
     draw_at(13850 + 4800);
-    ASSERT_EQ(popup.queue.size(), 1u);
-    EXPECT_EQ(popup.queue.front().id, 3);
-    EXPECT_EQ(popup.queue.front().start, 13850u + 4800);
+    ASSERT_EQ(popup_queue.size(), 1u);
+    EXPECT_EQ(popup_queue.front().id, 3);
+    EXPECT_EQ(popup_queue.front().start, 13850u + 4800);
     draw_at(13850 + 4800 + 2650);
-    EXPECT_TRUE(popup.queue.empty());
+    EXPECT_TRUE(popup_queue.empty());
     EXPECT_TRUE(untouched());
 }
 
@@ -124,28 +124,28 @@ TEST_F(PopupQueue, AnEntryQueuedOnAnEmptyQueueIsTimedFromItsNotification) {
         draw_at(c.drawn);
         EXPECT_TRUE(badge_at(148, 211));
         draw_at(c.notified + 2650);
-        EXPECT_TRUE(popup.queue.empty());
+        EXPECT_TRUE(popup_queue.empty());
     }
 }
 
 TEST_F(PopupQueue, SwitchedOffDropsOneEntryPerFrameWithoutDrawing) {
     exp_popup_enable(0);
     draw_at(10);  // an empty queue stays as it is
-    EXPECT_TRUE(popup.queue.empty());
+    EXPECT_TRUE(popup_queue.empty());
     for (int id = 1; id <= 3; ++id) exp_popup_notify(id, 0, "Logro", "Descripcion");
     draw_at(1000);
-    ASSERT_EQ(popup.queue.size(), 2u);
-    EXPECT_EQ(popup.queue.front().id, 2);
+    ASSERT_EQ(popup_queue.size(), 2u);
+    EXPECT_EQ(popup_queue.front().id, 2);
     EXPECT_TRUE(untouched());
     draw_at(1200);
-    ASSERT_EQ(popup.queue.size(), 1u);
-    EXPECT_EQ(popup.queue.front().id, 3);
+    ASSERT_EQ(popup_queue.size(), 1u);
+    EXPECT_EQ(popup_queue.front().id, 3);
     EXPECT_TRUE(untouched());
     // Switched on again, the remaining entry runs its whole animation from the frame it reached the front.
     exp_popup_enable(1);
     draw_at(1200 + 149);
     EXPECT_TRUE(badge_at(148, 211));
-    EXPECT_EQ(popup.queue.size(), 1u);
+    EXPECT_EQ(popup_queue.size(), 1u);
 }
 
 TEST_F(PopupQueue, WithoutPicturesEntriesStillRunTheirTimeline) {
@@ -157,18 +157,18 @@ TEST_F(PopupQueue, WithoutPicturesEntriesStillRunTheirTimeline) {
         if (released) {
             exp_popup_init(screen);
             exp_popup_release();
-            EXPECT_EQ(popup.badge, nullptr);
-            EXPECT_EQ(popup.bar_end, nullptr);
+            EXPECT_EQ(popup_badge, nullptr);
+            EXPECT_EQ(popup_bar_end, nullptr);
         }
         test_now = 0;
         exp_popup_notify(1, 10, "Logro", "Descripcion");
         exp_popup_notify(2, 10, "Otro", nullptr);
         for (Uint32 t : {0u, 149u, 299u, 1000u, 3000u, 4700u}) draw_at(t);
-        EXPECT_EQ(popup.queue.size(), 2u);
+        EXPECT_EQ(popup_queue.size(), 2u);
         draw_at(4800);
-        ASSERT_EQ(popup.queue.size(), 1u);
+        ASSERT_EQ(popup_queue.size(), 1u);
         draw_at(4800 + 2650);
-        EXPECT_TRUE(popup.queue.empty());
+        EXPECT_TRUE(popup_queue.empty());
         EXPECT_TRUE(untouched());
     }
 }
@@ -202,8 +202,8 @@ TEST_F(PopupGreeting, LoginGreetingShowsTheTitleAndLasts2650Ms) {
     start_session("lang=es\nname=Ana Maria\n");
     test_now = 40;
     exp_set_callback(exp_popup_notify);
-    ASSERT_EQ(popup.queue.size(), 1u);
-    const PopupEntry &e = popup.queue.front();
+    ASSERT_EQ(popup_queue.size(), 1u);
+    const PopupEntry &e = popup_queue.front();
     EXPECT_EQ(e.id, 0);
     EXPECT_EQ(e.points, 0);
     EXPECT_EQ(e.title, "Login... Ana Maria");
@@ -220,14 +220,14 @@ TEST_F(PopupGreeting, LoginGreetingShowsTheTitleAndLasts2650Ms) {
         EXPECT_TRUE(badge_at(s.badge_x, s.badge_y)) << "t " << s.t;
     }
     draw_at(1000 + 2650);
-    EXPECT_TRUE(popup.queue.empty());
+    EXPECT_TRUE(popup_queue.empty());
     EXPECT_TRUE(untouched());
 }
 
 TEST_F(PopupGreeting, NoGreetingWithoutAName) {
     start_session("lang=es\nname=\n");
     exp_set_callback(exp_popup_notify);
-    EXPECT_TRUE(popup.queue.empty());
+    EXPECT_TRUE(popup_queue.empty());
     EXPECT_EQ(exp_state.unlock_callback, exp_popup_notify);
 }
 
