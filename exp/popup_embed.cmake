@@ -7,9 +7,13 @@ if(IN)
     string(LENGTH "${hex}" digits)
     math(EXPR size "${digits} / 2")
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-    string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+    set(sixteen "")
+    foreach(i RANGE 15)
+        string(APPEND sixteen "0x..,")
+    endforeach()
+    string(REGEX REPLACE "(${sixteen})" "\\1\n    " bytes "${bytes}")
 endif()
-file(WRITE "${OUT}.tmp" "// Generated at build time from ${IN}; do not edit.
+file(WRITE "${OUT}.tmp" "// Generated at build time by exp/popup_embed.cmake; do not edit.
 #include <cstddef>
 
 extern const unsigned char ${NAME}_data[] = {

@@ -2,6 +2,8 @@
 #include "popup_fixture.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -268,6 +270,14 @@ TEST(PopupBuiltinPictures, AreBottomUp24BitBmpsOfTheGivenSizes) {
     EXPECT_EQ(top[6], 127);
     EXPECT_EQ(top[7], 165);
     EXPECT_EQ(top[8], 127);
+}
+
+TEST(PopupBuiltinFont, IsTheFontFileByteForByte) {
+    std::ifstream file(POPUP_FONT_FILE, std::ios::binary);
+    ASSERT_TRUE(file) << POPUP_FONT_FILE;
+    std::vector<unsigned char> want((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> built(popup_font_data, popup_font_data + popup_font_size);
+    EXPECT_EQ(built, want);
 }
 
 }  // namespace
