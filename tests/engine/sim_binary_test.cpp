@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,37 +58,116 @@ TEST(SimBinary, SummaryCountsTheMatchesPlayed)
 {
     SimRun run = run_sim("--seed 9 --players 3 --target 11 --matches 4");
     ASSERT_EQ(run.status, 0);
-    std::vector<std::string> lines = lines_of(run.out);
-    ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "matches 4");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[1], m, std::regex("wins (\\d+) (\\d+) (\\d+)")));
-    ASSERT_TRUE(std::regex_match(lines[2], std::regex("stuck (\\d+)")));
-    EXPECT_EQ(std::stoi(m[1]) + std::stoi(m[2]) + std::stoi(m[3]) + std::stoi(lines[2].substr(6)), 4);
-    EXPECT_TRUE(std::regex_match(lines[3], std::regex("hands \\d+")));
-    EXPECT_TRUE(std::regex_match(lines[4], std::regex("moves \\d+")));
-    EXPECT_TRUE(std::regex_match(lines[5], std::regex("elapsed \\d+\\.\\d{3} s")));
+    long matches = -1, wins[3] = {-1, -1, -1}, stuck = -1, hands = -1, moves = -1;
+    double seconds = -1;
+    ASSERT_EQ(sscanf(run.out.c_str(), "matches %ld\nwins %ld %ld %ld\nstuck %ld\nhands %ld\nmoves %ld\nelapsed %lf s\n",
+                     &matches, &wins[0], &wins[1], &wins[2], &stuck, &hands, &moves, &seconds),
+              8)
+        << run.out;
+    EXPECT_EQ(matches, 4);
+    EXPECT_EQ(wins[0] + wins[1] + wins[2] + stuck, 4);
+    EXPECT_GE(hands, 4);
+    EXPECT_GT(moves, hands * 30);
+    EXPECT_GE(seconds, 0);
+}
+
+static std::vector<std::string> split(const std::string &text, char by)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, by))
+        parts.push_back(part);
+    if (!text.empty() && text.back() == by)
+        parts.push_back("");
+    return parts;
+}
+
+static bool is_number(const std::string &text, int low, int high)
+{
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("-0123456789") != std::string::npos)
+        return false;
+    int v = std::stoi(text);
+    return std::to_string(v) == text && v >= low && v <= high;
+}
+
+static bool is_card(const std::string &text)
+{
+    return text.size() == 2 && text[0] >= '0' && text[0] <= '3' && text[1] >= '0' && text[1] <= '9';
+}
+
+// A comma list of low to high cards, or "-" for none.
+static bool is_list(const std::string &text, int low, int high)
+{
+    if (text == "-")
+        return low == 0;
+    std::vector<std::string> cards = split(text, ',');
+    for (const std::string &card : cards)
+        if (!is_card(card))
+            return false;
+    return int(cards.size()) >= low && int(cards.size()) <= high;
+}
+
+// "key=value" with the value passing check.
+template <typename Check>
+static bool field(const std::string &token, const std::string &key, Check check)
+{
+    return token.rfind(key + "=", 0) == 0 && check(token.substr(key.size() + 1));
+}
+
+// Whether line is one of the log's events, for a match of players players.
+static bool well_formed(const std::string &line, int players)
+{
+    const std::vector<std::string> t = split(line, ' ');
+    const std::string kind = t.empty() ? "" : t[0];
+    auto player = [&](const std::string &v) { return is_number(v, 0, players - 1); };
+    auto list = [](int low, int high) { return [=](const std::string &v) { return is_list(v, low, high); }; };
+    auto sheets = [&](const std::string &v) {
+        std::vector<std::string> counts = split(v, ',');
+        for (const std::string &count : counts)
+            if (!is_number(count, 0, 99))
+                return false;
+        return int(counts.size()) == players;
+    };
+    auto hands = [&](const std::string &v) {
+        std::vector<std::string> each = split(v, '|');
+        for (const std::string &hand : each)
+            if (!is_list(hand, 3, 3))
+                return false;
+        return int(each.size()) == players;
+    };
+    if (kind == "MATCH")
+        return t.size() == 3 && is_number(t[1], 1, 999) && field(t[2], "first", player);
+    if (kind == "HAND")
+        return t.size() == 4 && field(t[1], "from", player) && field(t[2], "table", list(4, 4)) &&
+               field(t[3], "hands", hands);
+    if (kind == "OPENING")
+        return t.size() == 3 && field(t[1], "dealer", player) && field(t[2], "cards", list(1, 4));
+    if (kind == "STEAL")
+        return t.size() == 3 && is_number(t[1], 1, players - 1) && field(t[2], "cards", list(1, 21));
+    if (kind == "CAPTURE")
+        return t.size() == 4 && player(t[1]) && field(t[2], "card", is_card) && field(t[3], "cards", list(1, 21));
+    if (kind == "LAY")
+        return t.size() == 4 && player(t[1]) && field(t[2], "card", is_card) &&
+               field(t[3], "slot", [](const std::string &v) { return is_number(v, -1, 20); });
+    if (kind == "ROUND")
+        return t.size() == 2 && field(t[1], "next", [&](const std::string &v) {
+                   return is_number(v, 3 * players + 4, 40) && (std::stoi(v) - 4) % (3 * players) == 0;
+               });
+    if (kind == "REPORT")
+        return t.size() == 2 && is_number(t[1], 1, 11);
+    if (kind == "SCORE")
+        return t.size() == 7 && field(t[1], "points", sheets) && field(t[2], "cards", sheets) &&
+               field(t[3], "coins", sheets) && field(t[4], "sevens", sheets) && field(t[5], "velo", sheets) &&
+               field(t[6], "sweeps", sheets);
+    if (kind == "WIN")
+        return t.size() == 2 && player(t[1]);
+    return line == "STUCK";
 }
 
 // The grammar of every log line, and the order the events must keep within a match.
 TEST(SimBinary, SeededLogIsRepeatableAndWellFormed)
 {
-    const std::string card = "[0-3][0-9]", list = "(-|" + card + "(," + card + ")*)";
-    const std::string hand = "(-|" + card + "(," + card + "){0,2})";
-    const std::regex formats[] = {
-        std::regex("MATCH [1-9][0-9]* first=[0-3]"),
-        std::regex("HAND from=[0-3] table=" + card + "(," + card + "){3} hands=" + hand + "(\\|" + hand + "){2}"),
-        std::regex("OPENING dealer=[0-3] cards=" + list),
-        std::regex("STEAL [1-3] cards=" + card + "(," + card + ")*"),
-        std::regex("CAPTURE [0-3] card=" + card + " cards=" + card + "(," + card + ")*"),
-        std::regex("LAY [0-3] card=" + card + " slot=(-1|[0-9]|1[0-9]|20)"),
-        std::regex("ROUND next=(22|31|40)"),
-        std::regex("REPORT ([1-9]|10|11)"),
-        std::regex("SCORE points=\\d+(,\\d+){2} cards=\\d+(,\\d+){2} coins=\\d+(,\\d+){2} sevens=\\d+(,\\d+){2} "
-                   "velo=[01](,[01]){2} sweeps=\\d+(,\\d+){2}"),
-        std::regex("WIN [0-2]"),
-        std::regex("STUCK"),
-    };
     const std::string args = "--seed 4242 --players 3 --target 11 --rules 1 --matches 3 --seat0 lay --log";
     SimRun first = run_sim(args);
     SimRun second = run_sim(args);
@@ -99,10 +177,7 @@ TEST(SimBinary, SeededLogIsRepeatableAndWellFormed)
     int matches = 0, ends = 0, steals = 0;
     std::string previous;
     for (const std::string &line : lines_of(first.out)) {
-        bool known = false;
-        for (const std::regex &format : formats)
-            known = known || std::regex_match(line, format);
-        EXPECT_TRUE(known) << line;
+        EXPECT_TRUE(well_formed(line, 3)) << line;
         if (line.rfind("MATCH", 0) == 0) {
             EXPECT_EQ(line.substr(0, 8), "MATCH " + std::to_string(++matches) + " ");
         }
