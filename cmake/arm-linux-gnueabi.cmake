@@ -8,9 +8,13 @@ set(CMAKE_CXX_COMPILER arm-linux-gnueabi-g++)
 
 # The handheld has an ARM920T (ARMv4T); Debian's armel libraries need ARMv5TE, so our own code is made
 # for the handheld's instruction set and linked against them, and qemu emulates the nearest v5 core.
-# -Wcast-align warns here, unlike on x86-64, where a cast would make a misaligned word access.
-set(CMAKE_C_FLAGS_INIT "-mcpu=arm920t -marm -Wcast-align")
-set(CMAKE_CXX_FLAGS_INIT "-mcpu=arm920t -marm -Wcast-align")
+# A cast that could make a misaligned word access is an error here: on the handheld such a load faults
+# or returns rotated bytes, while the emulator reads the word as x86-64 would, so no test would notice.
+# The file interfaces are the 64-bit ones, as the 32-bit ones fail with EOVERFLOW on values that do not
+# fit (directory offsets on ext4 already do under the emulator).
+set(TOLVANDA_ARM_FLAGS "-mcpu=arm920t -marm -Werror=cast-align -D_FILE_OFFSET_BITS=64")
+set(CMAKE_C_FLAGS_INIT "${TOLVANDA_ARM_FLAGS}")
+set(CMAKE_CXX_FLAGS_INIT "${TOLVANDA_ARM_FLAGS}")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-arm;-cpu;arm926;-L;${TOLVANDA_ARM_SYSROOT})
 

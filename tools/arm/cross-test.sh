@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Cross-builds the rules engine, the simulator, the achievement store and their tests for ARM, runs the
 # tests under qemu-arm, and checks that the ARM programs give the desktop programs' bytes.
-#   tools/arm/cross-test.sh            from anywhere in the tree; TOLVANDA_JOBS sets the build's jobs (2)
+#   tools/arm/cross-test.sh            from anywhere in the tree; JOBS sets the build's jobs (all cores)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-jobs=${TOLVANDA_JOBS:-2}
+jobs=${JOBS:-$(nproc)}
 host_dir=$root/build-arm-host
 arm_dir=$root/build-arm
 
@@ -19,9 +19,10 @@ step() { echo "--- $1 ($((SECONDS - started)) s)"; }
 # 1. The desktop side of the comparisons: only the programs whose outputs are compared.
 step "desktop build of the compared programs"
 cmake -S . -B "$host_dir" -DTOLVANDA_WITH_SDL=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+known_targets=$(cmake --build "$host_dir" --target help)
 host_targets=()
 for target in tolvanda-sim arm_store_calls; do
-    if cmake --build "$host_dir" --target help | grep -q "\.\.\. $target\$"; then
+    if grep -qx "\.\.\. $target" <<<"$known_targets"; then
         host_targets+=("$target")
     fi
 done
