@@ -23,6 +23,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# A real X window, whatever driver the calling environment chose for other tests.
+export SDL_VIDEODRIVER=x11
 
 # Taps are given in the game's 320 x 240 pixels.
 tap() {

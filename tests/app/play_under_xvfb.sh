@@ -29,6 +29,11 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
+# A real X window, whatever driver the calling environment chose for other tests.
+export SDL_VIDEODRIVER=x11
+# In a sanitizer build, the X and GL libraries SDL loads and unloads keep blocks the leak check can no
+# longer name; the project's own leaks are checked by the tests on the dummy driver.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
 (cd "$work/play" && SDL_AUDIODRIVER=dummy exec "$game") &
 game_pid=$!
