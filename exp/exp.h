@@ -13,8 +13,8 @@ struct SDL_Surface;
 /* Announces an unlock (or, with id 0, a message of the service). The texts are valid only during the call. */
 typedef void (*UnlockCallback)(int id, int points, const char *title, const char *description);
 
-/* Opens the store of the active user for this game: 0 no session, 1 started without a stored registry,
- * 2 started with the registry and descriptions loaded. */
+/* Opens the store of the active user for this game: 0 no session (also for a second call in one run),
+ * 1 started without a stored registry, 2 started with the registry and descriptions loaded. */
 int exp_start_session(const char *author, const char *title);
 /* The game's own save directory, or NULL before a session start; owned by the service. */
 const char *exp_get_save_dir(void);
@@ -28,7 +28,8 @@ int exp_is_unlocked(int id);
 /* The points of achievement id, 0 when it is not registered. */
 int exp_get_points(int id);
 
-/* Stores the title (20 bytes at most) and description (100 at most) of id in language (NULL: "default"). */
+/* Stores the title (20 bytes at most) and description (100 at most) of id in language (NULL: "default");
+ * 0 for an id out of range or already described there, and for a language with '/' or a new base over 99 bytes. */
 int exp_set_description(int id, const char *title, const char *description, const char *language);
 /* Chooses the language of the texts (NULL: "default"); always 1. */
 int exp_set_language(const char *language);
@@ -41,9 +42,10 @@ const char *exp_get_description(int id);
 
 /* Marks id earned (once), stores it and announces it through the callback. */
 void exp_unlock(int id);
-/* Copies a bitmap 24 pixels wide or high into the store as the icon of id. */
+/* Copies a bitmap 24 pixels wide or high into the store as the icon of id; 0 when refused or before a session. */
 int exp_set_icon(int id, const char *bmp_path);
-/* Copies a bitmap 24 pixels wide or high into the store as the game's icon; NULL is accepted and ignored. */
+/* Copies a bitmap 24 pixels wide or high into the store as the game's icon; NULL is accepted and ignored,
+ * anything else is refused (0) before a session. */
 int exp_set_game_icon(const char *bmp_path);
 
 /* Installs the unlock callback (or none) and greets a user who has a name. */

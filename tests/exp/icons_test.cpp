@@ -2,7 +2,6 @@
 #include "store_fixture.h"
 
 #include <string>
-#include <unistd.h>
 
 using Icons = StoreTest;
 
@@ -86,20 +85,15 @@ TEST_F(Icons, WithoutASessionThereIsNoPlaceForIcons)
     EXPECT_FALSE(exists("exp.icon"));
 }
 
-TEST(BmpSize, ReadsTheHeaderFieldsAndLeavesThemWhenTheFileIsMissing)
+TEST_F(Icons, TheSizeFieldsAreReadAsStoredAndLeftAloneWhenTheFileIsMissing)
 {
-    char path[] = "/tmp/exp-bmp-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    write_bytes(path, bitmap(300, -2));
+    write_bytes("icon.bmp", bitmap(300, -2));
     int width = 1;
     int height = 1;
-    read_bmp_size(path, width, height);
+    read_bmp_size("icon.bmp", width, height);
     EXPECT_EQ(width, 300);
     EXPECT_EQ(height, -2);
-    std::remove(path);
-    read_bmp_size(path, width, height);
+    read_bmp_size("missing.bmp", width, height);
     EXPECT_EQ(width, 300);
     EXPECT_EQ(height, -2);
 }
