@@ -10,47 +10,22 @@ out=$repo/docs/screenshots
 scale=2
 
 work=$(mktemp -d /tmp/tolvanda-shots-XXXXXX)
-xvfb_pid=""
-game_pid=""
+shots=$out
+source "$repo/tools/xvfb_session.sh"
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_session
     rm -rf "$work"
 }
 trap cleanup EXIT
+start_display 1024x768
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-# A real X window, whatever driver the calling environment chose for other tests.
-export SDL_VIDEODRIVER=x11
-
-# Taps are given in the game's 320 x 240 pixels.
-tap() {
-    xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale))
-    sleep 0.3
-    xdotool click 1
-}
-shot() { import -window "$window" "$out/$1.png"; }
 earned() { od -An -t d4 -N4 "$play/quenvar_tolvanda/exp.summary" 2>/dev/null | tr -d ' ' || echo 0; }
 
 # One run of the program in a fresh play directory; returns non-zero when no achievement popped up.
 one_run() {
     play=$work/play$1
-    mkdir -p "$play/data"
-    ln -s "$repo/bmps" "$play/bmps"
-    ln -s "$repo/data/pixelberry.ttf" "$play/data/"
-    printf 'lang=Spanish\nname=%s\n' "Quenvar" >"$play/exp.cfg"
-    (cd "$play" && SDL_AUDIODRIVER=dummy SDL12COMPAT_WINDOW_SCALING=$scale SDL12COMPAT_SCALE_METHOD=nearest \
-        exec "$game") &
-    game_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^Tolvanda$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "no window" >&2; exit 1; }
+    make_play_dir "$play" Quenvar "$repo"
+    start_game "$game" "$play" || exit 1
 
     sleep 6  # the greeting popup passes
     shot menu

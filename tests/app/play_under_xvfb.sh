@@ -6,11 +6,10 @@ game=$(realpath "$1")
 src=$(realpath "$2")
 
 work=$(mktemp -d /tmp/tolvanda-e2e-XXXXXX)
-xvfb_pid=""
-game_pid=""
+shots=$work
+source "$src/tools/xvfb_session.sh"
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_session
     # TOLVANDA_E2E_SHOTS=dir keeps the screenshots for a look.
     [ -n "${TOLVANDA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$TOLVANDA_E2E_SHOTS"/ 2>/dev/null
     rm -rf "$work"
@@ -18,40 +17,14 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The play directory: the pictures and the font, and a user whose store lives right here.
-mkdir -p "$work/play/data"
-ln -s "$src/bmps" "$work/play/bmps"
-ln -s "$src/data/pixelberry.ttf" "$work/play/data/"
-printf 'lang=Spanish\nname=tester\n' >"$work/play/exp.cfg"
-
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-# A real X window, whatever driver the calling environment chose for other tests.
-export SDL_VIDEODRIVER=x11
+make_play_dir "$work/play" tester "$src"
+start_display 640x480 || fail "Xvfb did not start"
 # In a sanitizer build, the X and GL libraries SDL loads and unloads keep blocks the leak check can no
 # longer name; the project's own leaks are checked by the tests on the dummy driver.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-
-(cd "$work/play" && SDL_AUDIODRIVER=dummy exec "$game") &
-game_pid=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Tolvanda$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
+start_game "$game" "$work/play" || fail "no window"
 sleep 1
 
-tap() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.3
-    xdotool click 1
-}
-shot() { import -window "$window" "$work/$1.png"; }
 # The colour at (x, y) of a screenshot as "r g b".
 colour_at() {
     convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:

@@ -1,0 +1,53 @@
+# Shared by the end-to-end test and the screenshot script: an Xvfb display, a play directory and the real
+# program in a window on it, with taps given in the game's 320 x 240 pixels. Sourced, not run: the caller
+# sets work (a temporary folder), shots (where screenshots go) and scale (the window's, 1 by default), and
+# calls stop_session from its exit trap.
+xvfb_pid=""
+game_pid=""
+window=""
+
+# start_display WIDTHxHEIGHT
+start_display() {
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(cat "$work/display")"
+    # A real X window, whatever driver the calling environment chose for other tests.
+    export SDL_VIDEODRIVER=x11
+}
+
+# make_play_dir DIR USER_NAME SOURCE_TREE: the pictures, the font and a user whose store lives in DIR.
+make_play_dir() {
+    mkdir -p "$1/data"
+    ln -s "$3/bmps" "$1/bmps"
+    ln -s "$3/data/pixelberry.ttf" "$1/data/"
+    printf 'lang=Spanish\nname=%s\n' "$2" >"$1/exp.cfg"
+}
+
+# start_game PROGRAM PLAY_DIR: runs it there, scaled, and waits for its window.
+start_game() {
+    (cd "$2" && SDL_AUDIODRIVER=dummy SDL12COMPAT_WINDOW_SCALING="${scale:-1}" SDL12COMPAT_SCALE_METHOD=nearest \
+        exec "$1") &
+    game_pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^Tolvanda$' 2>/dev/null | head -1) && [ -n "$window" ] && return 0
+        sleep 0.1
+    done
+    echo "no window" >&2
+    return 1
+}
+
+tap() {
+    xdotool mousemove --window "$window" $(($1 * ${scale:-1})) $(($2 * ${scale:-1}))
+    sleep 0.3
+    xdotool click 1
+}
+
+shot() { import -window "$window" "$shots/$1.png"; }
+
+stop_session() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
