@@ -5,17 +5,6 @@
 
 enum { SHOW_FRAMES = 150, SWEEP_LEFT_TO_NEXT = 9 };
 
-// The table slot holding the card of this suit and rank, or -1.
-static int table_slot_of(const Card &card)
-{
-    for (int slot = 0; slot < TABLE_SLOTS; slot++) {
-        const Card &on_table = game.table[slot];
-        if (is_occupied(on_table) && on_table.suit == card.suit && on_table.rank == card.rank)
-            return slot;
-    }
-    return -1;
-}
-
 // The event of a steal or capture: no table slot, the selected cards in table slot order (the order of
 // table_list), and no hand card until the caller names one.
 static MoveEvent taking_event(MoveEventKind kind, int player)

@@ -4,6 +4,11 @@
 static GameState program_start_state(void)
 {
     GameState state{};
+    for (Card &card : state.table)
+        card.suit = EMPTY_SUIT;
+    for (auto &hand : state.hands)
+        for (Card &card : hand)
+            card.suit = EMPTY_SUIT;
     state.opening_pending = 1;
     state.last_laid_slot = NO_SLOT;
     return state;
@@ -35,6 +40,16 @@ int table_sum(void)
         if (is_occupied(card))
             sum += card_value(card);
     return sum;
+}
+
+int table_slot_of(const Card &card)
+{
+    for (int slot = 0; slot < TABLE_SLOTS; slot++) {
+        const Card &on_table = game.table[slot];
+        if (is_occupied(on_table) && on_table.suit == card.suit && on_table.rank == card.rank)
+            return slot;
+    }
+    return -1;
 }
 
 void credit_card(int player, const Card &card)

@@ -62,6 +62,8 @@ inline int card_value(const Card &card) { return card.rank + 1; }
 
 int table_count(void);
 int table_sum(void);
+// The table slot holding the card of this suit and rank, or -1.
+int table_slot_of(const Card &card);
 // Counts one captured card into sheets[player]; the caller empties its slot.
 void credit_card(int player, const Card &card);
 // The turn goes to the next player, wrapping to 0.

@@ -27,16 +27,6 @@ static void watch_move_event(const MoveEvent *event)
     caller_output.move_event(event);
 }
 
-static int table_slot_of(const Card &card)
-{
-    for (int slot = 0; slot < TABLE_SLOTS; slot++) {
-        const Card &on_table = game.table[slot];
-        if (is_occupied(on_table) && on_table.suit == card.suit && on_table.rank == card.rank)
-            return slot;
-    }
-    return -1;
-}
-
 // A tap on a hand card, as handle_game_tap makes it, preceded like every tap by the king check.
 static void tap_hand_card(int slot)
 {
