@@ -1,18 +1,13 @@
 # Turns a file into a C++ source holding its bytes: cmake -DIN=file -DOUT=source -DNAME=symbol -P this.
-# Without IN (the file was missing at configure time) the array is empty, and the popup draws no text.
-set(bytes "")
-set(size 0)
-if(IN)
-    file(READ "${IN}" hex HEX)
-    string(LENGTH "${hex}" digits)
-    math(EXPR size "${digits} / 2")
-    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-    set(sixteen "")
-    foreach(i RANGE 15)
-        string(APPEND sixteen "0x..,")
-    endforeach()
-    string(REGEX REPLACE "(${sixteen})" "\\1\n    " bytes "${bytes}")
-endif()
+file(READ "${IN}" hex HEX)
+string(LENGTH "${hex}" digits)
+math(EXPR size "${digits} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+set(sixteen "")
+foreach(i RANGE 15)
+    string(APPEND sixteen "0x..,")
+endforeach()
+string(REGEX REPLACE "(${sixteen})" "\\1\n    " bytes "${bytes}")
 file(WRITE "${OUT}.tmp" "// Generated at build time by exp/popup_embed.cmake; do not edit.
 #include <cstddef>
 
