@@ -19,16 +19,7 @@ step() { echo "--- $1 ($((SECONDS - started)) s)"; }
 # 1. The desktop side of the comparisons: only the programs whose outputs are compared.
 step "desktop build of the compared programs"
 cmake -S . -B "$host_dir" -DTOLVANDA_WITH_SDL=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-known_targets=$(cmake --build "$host_dir" --target help)
-host_targets=()
-for target in tolvanda-sim arm_store_calls; do
-    if grep -qx "\.\.\. $target" <<<"$known_targets"; then
-        host_targets+=("$target")
-    fi
-done
-if [ ${#host_targets[@]} -gt 0 ]; then
-    cmake --build "$host_dir" -j"$jobs" --target "${host_targets[@]}"
-fi
+cmake --build "$host_dir" -j"$jobs" --target tolvanda-sim arm_store_calls
 
 # 2. The cross build: everything but the screen, the popup and the benchmarks.
 step "ARM build"
