@@ -11,8 +11,7 @@ int discard_king_as_last(int player)
 {
     int cards_in_hands = 0;
     for (int p = 0; p < settings.player_count && p < MAX_PLAYERS; p++)
-        for (const Card &card : game.hands[p])
-            cards_in_hands += is_occupied(card);
+        cards_in_hands += hand_count(p);
 
     int king = -1;
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
@@ -86,10 +85,7 @@ int choose_discard(int player)
         return slot;
 
     // The random pick redraws until it meets a card, so an empty hand would never end it.
-    bool holds_card = false;
-    for (const Card &card : game.hands[player])
-        holds_card = holds_card || is_occupied(card);
-    if (!holds_card)
+    if (hand_count(player) == 0)
         return -1;
     do
         slot = rand() % HAND_SLOTS;
@@ -103,10 +99,7 @@ void lay_card(int player, int slot)
         return;
     Card &card = game.hands[player][slot];
 
-    int target = -1;
-    for (int t = 0; t < TABLE_SLOTS && target < 0; t++)
-        if (!is_occupied(game.table[t]))
-            target = t;
+    const int target = first_empty_table_slot();
 
     MoveEvent event{};
     event.kind = EVENT_LAY;

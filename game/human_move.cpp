@@ -25,19 +25,11 @@ void handle_game_tap(int x, int y)
     }
 }
 
-static int lowest_empty_table_slot(void)
-{
-    for (int slot = 0; slot < TABLE_SLOTS; slot++)
-        if (!is_occupied(game.table[slot]))
-            return slot;
-    return -1;
-}
-
 // Step 2: with nothing selected the card goes to the lowest empty slot; a full table takes nothing.
 static void lay_down(int hand_slot)
 {
     Card &card = game.hands[0][hand_slot];
-    int slot = lowest_empty_table_slot();
+    int slot = first_empty_table_slot();
     emit_move_event(EVENT_LAY, 0, card, slot);
     if (slot < 0)
         return;

@@ -42,6 +42,22 @@ int table_sum(void)
     return sum;
 }
 
+int first_empty_table_slot(void)
+{
+    for (int slot = 0; slot < TABLE_SLOTS; slot++)
+        if (!is_occupied(game.table[slot]))
+            return slot;
+    return -1;
+}
+
+int hand_count(int player)
+{
+    int count = 0;
+    for (const Card &card : game.hands[player])
+        count += is_occupied(card);
+    return count;
+}
+
 int table_slot_of(const Card &card)
 {
     for (int slot = 0; slot < TABLE_SLOTS; slot++) {

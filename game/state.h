@@ -62,6 +62,9 @@ inline int card_value(const Card &card) { return card.rank + 1; }
 
 int table_count(void);
 int table_sum(void);
+// The lowest empty table slot, where a laid card goes, or -1 when all are taken.
+int first_empty_table_slot(void);
+int hand_count(int player);
 // The table slot holding the card of this suit and rank, or -1.
 int table_slot_of(const Card &card);
 // Counts one captured card into sheets[player]; the caller empties its slot.

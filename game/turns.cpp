@@ -35,19 +35,11 @@ static void check_opening_sweep(void)
     check_sevens_and_coins();
 }
 
-static int cards_in_hand(int player)
-{
-    int count = 0;
-    for (const Card &card : game.hands[player])
-        count += is_occupied(card);
-    return count;
-}
-
 void advance_turns(void)
 {
     for (;;) {
         // Step 1: counted before the opening sweep, which takes no hand card.
-        int in_hand = cards_in_hand(game.current_player);
+        int in_hand = hand_count(game.current_player);
 
         // Step 2: once per hand, before anyone plays.
         if (game.opening_pending == 1) {
