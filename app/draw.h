@@ -5,6 +5,8 @@
 #include <SDL/SDL.h>
 
 // One line of text at (x, y) in (r, g, b) over a black shadow one pixel right and below.
+// Blits a picture opaque (or by its colour key) with its top-left corner at (x, y); none draws nothing.
+void blit_picture(SDL_Surface *surface, SDL_Surface *picture, int x, int y);
 void draw_text_shadowed(SDL_Surface *surface, const char *text, int x, int y, int r, int g, int b);
 // A filled rectangle lacking three pixels at each corner (drawn only above 5 x 5).
 void fill_table_panel(SDL_Rect rect, Uint32 colour);

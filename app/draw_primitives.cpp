@@ -16,6 +16,14 @@ static void blit_text(SDL_Surface *surface, const char *text, int x, int y, SDL_
     SDL_FreeSurface(rendered);
 }
 
+void blit_picture(SDL_Surface *surface, SDL_Surface *picture, int x, int y)
+{
+    if (!picture)
+        return;
+    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+    SDL_BlitSurface(picture, NULL, surface, &at);
+}
+
 void draw_text_shadowed(SDL_Surface *surface, const char *text, int x, int y, int r, int g, int b)
 {
     if (!font || !surface || !text || !text[0])

@@ -16,14 +16,13 @@ static void match_over(void)
     screen_mode = MENU_SCREEN;
 }
 
-static void ignore_move(const MoveEvent *) {}
-
 void bind_engine_output(void)
 {
+    // The game shows moves, it does not log them: move_event keeps its silent default.
+    reset_engine_output();
     engine_output.show_notice = show_notice;
     engine_output.draw_winner_line = winner_line;
     engine_output.hold_frames = hold_frames;
     engine_output.report = exp_unlock;
     engine_output.match_over = match_over;
-    engine_output.move_event = ignore_move;
 }

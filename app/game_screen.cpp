@@ -15,10 +15,7 @@ static Uint32 rgb(int r, int g, int b)
 
 static void blit_at(SDL_Surface *picture, int x, int y)
 {
-    if (!picture)
-        return;
-    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
-    SDL_BlitSurface(picture, NULL, screen, &at);
+    blit_picture(screen, picture, x, y);
 }
 
 // The face of an occupied card, or NULL for a card outside the deck's 40.

@@ -9,29 +9,21 @@
 
 int target_index = 2;
 
-static void blit_at(SDL_Surface *surface, SDL_Surface *picture, int x, int y)
-{
-    if (!picture)
-        return;
-    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
-    SDL_BlitSurface(picture, NULL, surface, &at);
-}
-
 void draw_menu(SDL_Surface *surface)
 {
     if (images.menu_title)
-        blit_at(surface, images.menu_title, 160 - images.menu_title->w / 2, 25);
-    blit_at(surface, images.menu_players_label, 100, 75);
+        blit_picture(surface, images.menu_title, 160 - images.menu_title->w / 2, 25);
+    blit_picture(surface, images.menu_players_label, 100, 75);
     if (settings.player_count >= 2 && settings.player_count <= 4)
-        blit_at(surface, images.menu_players_value[settings.player_count - 2], 200, 75);
-    blit_at(surface, images.menu_points_label, 100, 100);
+        blit_picture(surface, images.menu_players_value[settings.player_count - 2], 200, 75);
+    blit_picture(surface, images.menu_points_label, 100, 100);
     if (target_index >= 0 && target_index <= 2)
-        blit_at(surface, images.menu_points_value[target_index], 200, 100);
-    blit_at(surface, images.menu_rules_label, 100, 125);
+        blit_picture(surface, images.menu_points_value[target_index], 200, 100);
+    blit_picture(surface, images.menu_rules_label, 100, 125);
     if (settings.rule_set >= 0 && settings.rule_set <= 1)
-        blit_at(surface, images.menu_rules_value[settings.rule_set], 200, 125);
-    blit_at(surface, images.menu_quit_button, 25, 175);
-    blit_at(surface, images.menu_play_button, 225, 175);
+        blit_picture(surface, images.menu_rules_value[settings.rule_set], 200, 125);
+    blit_picture(surface, images.menu_quit_button, 25, 175);
+    blit_picture(surface, images.menu_play_button, 225, 175);
     draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
 }
 
