@@ -83,7 +83,7 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 "$games/tolvanda" --scale "$scale" &
 game_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     window=$(xdotool search --name '^Tolvanda$' 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.1
 done
