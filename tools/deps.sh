@@ -15,6 +15,8 @@ packages=(
     xvfb xdotool x11-apps imagemagick
     # the handheld's processor, emulated
     g++-arm-linux-gnueabi qemu-user
+    # the Debian package and its validators
+    dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

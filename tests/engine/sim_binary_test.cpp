@@ -54,6 +54,38 @@ TEST(SimBinary, BadArgumentsExitTwoWithOneUsageLine)
     }
 }
 
+// --help and --version answer on standard output with status 0, wherever they stand among the options,
+// and the help gives each option of the usage line a line of its own.
+TEST(SimBinary, HelpAndVersionAnswerOnStandardOutput)
+{
+    const char *help_args[] = {"--help", "--players 3 --help", "--bogus --help"};
+    for (const char *args : help_args) {
+        SimRun run = run_sim(args);
+        EXPECT_EQ(run.status, 0) << args;
+        std::vector<std::string> lines = lines_of(run.out);
+        ASSERT_FALSE(lines.empty()) << args;
+        const std::string &usage = lines[0];
+        EXPECT_EQ(usage.rfind("usage: tolvanda-sim [--seed N]", 0), 0u) << args;
+        std::vector<std::string> options = {"--help", "--version"};
+        for (size_t at = usage.find("[--"); at != std::string::npos; at = usage.find("[--", at + 1))
+            options.push_back(usage.substr(at + 1, usage.find_first_of(" ]", at) - at - 1));
+        for (const std::string &option : options) {
+            int described = 0;
+            for (const std::string &line : lines)
+                described += line.rfind("  " + option + " ", 0) == 0;
+            EXPECT_EQ(described, 1) << args << ": " << option;
+        }
+    }
+    const char *version_args[] = {"--version", "--seed 3 --version"};
+    for (const char *args : version_args) {
+        SimRun run = run_sim(args);
+        EXPECT_EQ(run.status, 0) << args;
+        std::vector<std::string> lines = lines_of(run.out);
+        ASSERT_EQ(lines.size(), 1u) << args;
+        EXPECT_EQ(lines[0], std::string("tolvanda-sim ") + TOLVANDA_VERSION) << args;
+    }
+}
+
 TEST(SimBinary, SummaryCountsTheMatchesPlayed)
 {
     SimRun run = run_sim("--seed 9 --players 3 --target 11 --matches 4");

@@ -34,10 +34,11 @@ def main():
                 problems.append("missing from the repository: " + rel)
             elif not filecmp.cmp(committed, os.path.join(out, rel), shallow=False):
                 problems.append("differs from its sources: " + rel)
-        # a picture in bmps/ that nothing generates has no source
-        for name in sorted(os.listdir(os.path.join(root, "bmps"))):
-            if os.path.join("bmps", name) not in files:
-                problems.append("not generated from any source: bmps/" + name)
+        # a picture in bmps/ or dist/icons/ that nothing generates has no source
+        for folder in ("bmps", os.path.join("dist", "icons")):
+            for name in sorted(os.listdir(os.path.join(root, folder))):
+                if os.path.join(folder, name) not in files:
+                    problems.append("not generated from any source: %s/%s" % (folder, name))
     for problem in problems:
         print(problem)
     print("%d files checked, %d problems" % (len(files), len(problems)))

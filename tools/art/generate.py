@@ -2,7 +2,7 @@
 """Builds every picture and font of the game from the sources beside this file.
 
 Usage: generate.py [OUTPUT_ROOT]   (default: the repository root)
-Writes bmps/, data/pixelberry.ttf and exp/popup_font.ttf below OUTPUT_ROOT.
+Writes bmps/, data/pixelberry.ttf, exp/popup_font.ttf and dist/icons/ below OUTPUT_ROOT.
 """
 
 import os
@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 
 import cards  # noqa: E402
 import canvas  # noqa: E402
+import desktop_icons  # noqa: E402
 import icons  # noqa: E402
 import menu  # noqa: E402
 import pixelfont  # noqa: E402
@@ -44,6 +45,7 @@ def main():
     cards.make_cards(root, sprites)
     menu.make_menu(root, pixelfont.latin1_set(regular), pixelfont.latin1_set(bold), sprites)
     icons.make_icons(root, sprites)
+    desktop_icons.make_desktop_icons(root, sprites)
 
 
 if __name__ == "__main__":

@@ -45,6 +45,15 @@ def mini_card(icon, sprites, x, y, suit):
     sprites["digit_7"].draw(icon, x + 1, y + 2, {"K": SUITS[suit]["ink"]})
 
 
+def game_icon(sprites):
+    """The game itself: the four suits on the green of the table."""
+    icon = tile((30, 160, 50), (0, 90, 20))
+    for name, x, y in (("pip_coin", 3, 2), ("pip_cup", 13, 2), ("pip_sword", 4, 12),
+                       ("pip_club", 14, 12)):
+        sprites[name].draw(icon, x, y)
+    return icon
+
+
 def make_icons(root, sprites):
     bmps = os.path.join(root, "bmps")
     icons = {}
@@ -95,11 +104,6 @@ def make_icons(root, sprites):
         sprites["digit_" + digit].draw(icon, 6 + 4 * i, 3, {"K": PALETTE["W"]})
     sprites["check"].draw(icon, 5, 10, {"G": PALETTE["W"], "g": PALETTE["W"]})
     icons["exp11"] = icon
-    # the game itself: the four suits on the green of the table
-    icon = tile((30, 160, 50), (0, 90, 20))
-    for name, x, y in (("pip_coin", 3, 2), ("pip_cup", 13, 2), ("pip_sword", 4, 12),
-                       ("pip_club", 14, 12)):
-        sprites[name].draw(icon, x, y)
-    icons["exp.icon"] = icon
+    icons["exp.icon"] = game_icon(sprites)
     for name, icon in icons.items():
         icon.write_bmp(os.path.join(bmps, name + ".bmp"))

@@ -15,6 +15,20 @@ static const char usage[] =
     "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1] [--matches M] "
     "[--seat0 capture|lay] [--log]\n";
 
+// --help: the usage line above, then one line per option.
+static const char help[] =
+    "Plays matches of the card game without a screen and prints a summary of them.\n"
+    "\n"
+    "  --seed N              deal from seed N (default: the current time)\n"
+    "  --players 2|3|4       players at the table; four play as two pairs (default 2)\n"
+    "  --target 11|21|31     points that win a match (default 31)\n"
+    "  --rules 0|1           0 the simple rules, 1 the complete rules (default 0)\n"
+    "  --matches M           matches to play, one after another (default 1)\n"
+    "  --seat0 capture|lay   player 0 plays like a computer player, or never captures (default capture)\n"
+    "  --log                 print every event of every match instead of the summary\n"
+    "  --help                print this help and exit\n"
+    "  --version             print the version and exit\n";
+
 struct Options {
     unsigned seed;
     int players;
@@ -91,6 +105,18 @@ static bool parse_options(int argc, char **argv, Options *options)
 
 int main(int argc, char **argv)
 {
+    // No option takes free text, so these two are honoured wherever they stand.
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--help") == 0) {
+            fputs(usage, stdout);
+            fputs(help, stdout);
+            return 0;
+        }
+        if (strcmp(argv[i], "--version") == 0) {
+            puts("tolvanda-sim " TOLVANDA_VERSION);
+            return 0;
+        }
+    }
     Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, false};
     if (!parse_options(argc, argv, &options)) {
         fputs(usage, stderr);
