@@ -2,6 +2,8 @@
 // and the blocking timed notice.
 #pragma once
 
+#include "game/layout.h"
+
 #include <SDL/SDL.h>
 
 // One line of text at (x, y) in (r, g, b) over a black shadow one pixel right and below.
@@ -18,6 +20,8 @@ void draw_table_area(void);
 void draw_hands(void);
 void draw_score_details(void);
 void draw_totals(void);
+// Where the human's hand slot 0 to 2 is drawn.
+SlotRect human_card_picture(int slot);
 
 // Clears surface (the screen), draws the menu or the game screen, the popup, and flips.
 void redraw_screen(SDL_Surface *surface);

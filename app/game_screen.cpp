@@ -81,6 +81,11 @@ static void draw_seat(int player, const Seat &seat)
     }
 }
 
+SlotRect human_card_picture(int slot)
+{
+    return {bottom_seat.first_x + bottom_seat.step_x * slot, bottom_seat.first_y, CARD_WIDTH, CARD_HEIGHT};
+}
+
 void draw_hands(void)
 {
     const int players = settings.player_count;
