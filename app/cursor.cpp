@@ -140,12 +140,10 @@ void draw_cursor(SDL_Surface *surface)
     const Uint32 colour = SDL_MapRGB(surface->format, 255, 0, 255);
     const int x = target.shown.x - 1, y = target.shown.y - 1;
     const int w = target.shown.w + 2, h = target.shown.h + 2;
-    SDL_Rect sides[4] = {{(Sint16)x, (Sint16)y, (Uint16)w, 1},
-                         {(Sint16)x, (Sint16)(y + h - 1), (Uint16)w, 1},
-                         {(Sint16)x, (Sint16)y, 1, (Uint16)h},
-                         {(Sint16)(x + w - 1), (Sint16)y, 1, (Uint16)h}};
-    for (SDL_Rect &side : sides)
-        SDL_FillRect(surface, &side, colour);
+    fill_rect(surface, x, y, w, 1, colour);
+    fill_rect(surface, x, y + h - 1, w, 1, colour);
+    fill_rect(surface, x, y, 1, h, colour);
+    fill_rect(surface, x + w - 1, y, 1, h, colour);
 }
 
 void reset_cursor(void)

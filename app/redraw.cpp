@@ -9,7 +9,7 @@
 
 void redraw_screen(SDL_Surface *surface)
 {
-    SDL_FillRect(surface, NULL, 0);
+    fill_rect(surface, 0, 0, surface->w, surface->h, 0);
     if (screen_mode == MENU_SCREEN) {
         draw_menu(surface);
     } else if (screen_mode == GAME_SCREEN) {
