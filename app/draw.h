@@ -23,6 +23,16 @@ void draw_table_area(void);
 void draw_hands(void);
 void draw_score_details(void);
 void draw_totals(void);
+// One line of white text of the game screen at (x, y).
+struct TextLine {
+    char text[24];
+    int x, y;
+};
+enum { MAX_PANEL_LINES = 15 };  // three sides of five counts
+// The lines of the detail panel for the current match and counts; returns how many.
+int detail_panel_lines(TextLine out[MAX_PANEL_LINES]);
+// The lines of the point totals; returns how many.
+int total_lines(TextLine out[MAX_PANEL_LINES]);
 // Where the human's hand slot 0 to 2 is drawn.
 SlotRect human_card_picture(int slot);
 
