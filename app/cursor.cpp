@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-enum { START_X = 262, START_Y = 180 };  // the start button's middle, where the cursor first appears
+enum { START_X = 263, START_Y = 180 };  // the start button's middle, where the cursor first appears
 
 int cursor_shown = 0;
 int cursor_x = START_X;
