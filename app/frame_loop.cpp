@@ -153,6 +153,8 @@ void dispatch_events(void)
 void run_frame(void)
 {
     const Uint32 frame_end = SDL_GetTicks() + FRAME_MS;
+    // Input that came in since the last frame moves the pointer before it is read.
+    SDL_PumpEvents();
     SDL_GetMouseState(&pointer_x, &pointer_y);
     dispatch_events();
     if (screen_mode == GAME_SCREEN)
