@@ -283,7 +283,7 @@ TEST(PopupBuiltinFont, IsTheFontFileByteForByte) {
 }  // namespace
 
 // What popup_characters reads a text as: UTF-8 only when the whole text is valid UTF-8.
-TEST(PopupCharacters, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1) {
+TEST_F(PopupText, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1) {
     struct Case {
         const char *name, *text;
         std::vector<Uint16> want;  // without the terminating zero
@@ -297,16 +297,11 @@ TEST(PopupCharacters, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1) {
         {"a character the font lacks", "a\xe4\xb8\xad" "b", {'a', '?', 'b'}},
         {"a character past 16 bits", "\xf0\x9f\x83\x8f", {'?'}},
     };
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    exp_popup_init(SDL_SetVideoMode(320, 240, 16, 0));
-    ASSERT_NE(popup_font, nullptr);
     for (const Case &c : cases) {
         std::vector<Uint16> want = c.want;
         want.push_back(0);
         EXPECT_EQ(popup_characters(c.text, popup_font), want) << c.name;
     }
-    popup_reset();
-    SDL_Quit();
 }
 
 TEST_F(PopupText, AUtf8NameLooksAsItsLatin1Spelling) {
