@@ -62,15 +62,19 @@ static void next_rule_set(void)
         settings.rule_set = 0;
 }
 
-// A row answers across the whole width; its pictures are the label at x 100 and the value at x 200.
-#define MENU_ROW(y, act) {{0, y, SCREEN_WIDTH, 21}, {97, y - 2, 192, 24}, act}
+// A settings row at y answers across the whole width, 21 pixels high; its pictures are the label at
+// x 100 and the value at x 200.
+static constexpr MenuItem menu_row(int y, void (*act)(void))
+{
+    return {{0, y, SCREEN_WIDTH, 21}, {97, y - 2, 192, 24}, act};
+}
 
 const MenuItem menu_items[] = {
     {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game},
     {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game},
-    MENU_ROW(75, next_player_count),
-    MENU_ROW(100, next_target),
-    MENU_ROW(125, next_rule_set),
+    menu_row(75, next_player_count),
+    menu_row(100, next_target),
+    menu_row(125, next_rule_set),
 };
 const int menu_item_count = sizeof menu_items / sizeof menu_items[0];
 
