@@ -4,11 +4,16 @@
 # with the human to move, read from /proc/PID/stat, and the wall time of computer moves, from the tap on
 # a hand card until the human's seat lights again (one move display of 150 frames in a two-player match).
 #
-#   tools/measure_feel.sh [PROGRAM] [SECONDS]    defaults: build/app/tolvanda, 20 s per CPU figure
+# Last, the move display alone, timed inside the program by bench/app/redraw_bench in a window on the
+# same display.
+#
+#   tools/measure_feel.sh [PROGRAM] [SECONDS] [BENCH]
+#       defaults: build/app/tolvanda, 20 s per CPU figure, build/bench/app/redraw_bench
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$repo/build/app/tolvanda}")
 seconds=${2:-20}
+bench=${3:-$repo/build/bench/app/redraw_bench}
 scale=3
 
 work=$(mktemp -d /tmp/tolvanda-feel-XXXXXX)
@@ -60,8 +65,11 @@ wait_for_human
 sleep 6  # any popup of the first moves passes
 echo "game screen, human to move: $(cpu_share "$seconds") % of a core over $seconds s"
 
-# Lay the hand's cards one by one; each hands the turn to the computer player, whose move is shown.
-times=()
+# Lay the hand's cards one by one; each hands the turn to the computer player, whose move is shown. The
+# seat goes dark with the first frame of the display and lights with the frame after it, and both are
+# seen with the same delay of the screen reads, so the time between them is the display's.
+taps=()
+shown=()
 for round in 1 2; do
     for x in 135 168 200; do
         wait_for_human
@@ -70,18 +78,32 @@ for round in 1 2; do
         sleep 0.2
         start=$(now_ms)
         xdotool click 1
-        # Wait for the seat to go dark, then for it to light again.
         for _ in $(seq 100); do human_to_move || break; sleep 0.01; done
+        dark=$(now_ms)
         wait_for_human
-        times+=($(($(now_ms) - start)))
+        lit=$(now_ms)
+        taps+=($((lit - start)))
+        shown+=($((lit - dark)))
     done
 done
-echo "tap to the human's next turn, ms: ${times[*]}"
-# A move with a steal shows two displays; the others one. Both include the tap and the polling.
-printf '%s\n' "${times[@]}" | sort -n | awk '
+echo "tap to the human's next turn, ms: ${taps[*]}"
+echo "seat dark to lit again, ms:      ${shown[*]}"
+# A move with a steal (or a round's end) shows more than one display; the others one.
+printf '%s\n' "${shown[@]}" | sort -n | awk '
     { if ($1 < 2400) one[++n1] = $1; else two[++n2] = $1 }
     function median(a, n) { return (a[int((n + 1) / 2)] + a[int(n / 2) + 1]) / 2 }
     END {
-        if (n1) printf "one display (%d moves): median %d ms, least %d ms\n", n1, median(one, n1), one[1]
-        if (n2) printf "two displays (%d moves): median %d ms\n", n2, median(two, n2)
+        if (n1) printf "one display (%d moves): median %d ms\n", n1, median(one, n1)
+        if (n2) printf "more than one display (%d moves): median %d ms\n", n2, median(two, n2)
     }'
+
+# The display alone, in a window of its own on the same X server, with the launcher's settings.
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+if [ -x "$bench" ]; then
+    SDL_AUDIODRIVER=dummy SDL12COMPAT_WINDOW_SCALING=$scale SDL12COMPAT_SCALE_METHOD=nearest \
+        "$bench" --benchmark_filter=move_display | grep -E '^BM_'
+else
+    echo "no $bench: build the redraw_bench target for the display's own time"
+fi
