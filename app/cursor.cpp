@@ -96,8 +96,9 @@ void move_cursor(int dx, int dy)
     }
     CursorTarget targets[MAX_CURSOR_TARGETS];
     const int count = cursor_targets(targets);
-    // Step 1. Straight moves prefer what lies in the same row or column as the cursor's frame,
-    // nearest first; step 2 takes anything in that direction, weighing the sideways offset double.
+    // A diagonal takes the nearest target lying both ways. A straight move first looks only at what
+    // shares a row or column with the cursor's frame, nearest first; then at anything in that
+    // direction, weighing the sideways offset double.
     int best = -1;
     long best_cost = 0;
     for (int pass = 0; pass < 2 && best < 0; pass++) {
