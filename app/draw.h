@@ -2,12 +2,17 @@
 // and the blocking timed notice.
 #pragma once
 
+#include "game/layout.h"
+
 #include <SDL/SDL.h>
 
 // One line of text at (x, y) in (r, g, b) over a black shadow one pixel right and below.
 // Blits a picture opaque (or by its colour key) with its top-left corner at (x, y); none draws nothing.
 void blit_picture(SDL_Surface *surface, SDL_Surface *picture, int x, int y);
 void draw_text_shadowed(SDL_Surface *surface, const char *text, int x, int y, int r, int g, int b);
+// Fills the part of (x, y, w, h) that lies on surface with a pixel value. Every frame clears and fills
+// most of the screen, so this stays in the cache where SDL's own fill of a 16-bit surface would not.
+void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour);
 // A filled rectangle lacking three pixels at each corner (drawn only above 5 x 5).
 void fill_table_panel(SDL_Rect rect, Uint32 colour);
 // A filled rectangle lacking the corner pixel at each corner (drawn only above 3 x 3).
@@ -18,6 +23,18 @@ void draw_table_area(void);
 void draw_hands(void);
 void draw_score_details(void);
 void draw_totals(void);
+// One line of white text of the game screen at (x, y).
+struct TextLine {
+    char text[24];
+    int x, y;
+};
+enum { MAX_PANEL_LINES = 15 };  // three sides of five counts
+// The lines of the detail panel for the current match and counts; returns how many.
+int detail_panel_lines(TextLine out[MAX_PANEL_LINES]);
+// The lines of the point totals; returns how many.
+int total_lines(TextLine out[MAX_PANEL_LINES]);
+// Where the human's hand slot 0 to 2 is drawn.
+SlotRect human_card_picture(int slot);
 
 // Clears surface (the screen), draws the menu or the game screen, the popup, and flips.
 void redraw_screen(SDL_Surface *surface);

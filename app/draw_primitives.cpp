@@ -5,6 +5,9 @@
 
 #include <SDL/SDL_ttf.h>
 
+#include <algorithm>
+#include <cstring>
+
 static void blit_text(SDL_Surface *surface, const char *text, int x, int y, SDL_Color colour)
 {
     // An empty line renders to nothing, and without a font there is nothing to render with.
@@ -32,10 +35,30 @@ void draw_text_shadowed(SDL_Surface *surface, const char *text, int x, int y, in
     blit_text(surface, text, x, y, SDL_Color{(Uint8)r, (Uint8)g, (Uint8)b, 0});
 }
 
+void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour)
+{
+    if (!surface || surface->format->BytesPerPixel != 2) {
+        SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+        SDL_FillRect(surface, &r, colour);
+        return;
+    }
+    // Clipped to the surface; plain stores, so the blits that follow find the pixels in the cache.
+    const int x0 = x > 0 ? x : 0, y0 = y > 0 ? y : 0;
+    const int x1 = x + w < surface->w ? x + w : surface->w, y1 = y + h < surface->h ? y + h : surface->h;
+    if (x1 <= x0 || y1 <= y0 || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0))
+        return;
+    // One row pixel by pixel, the others copied from it.
+    Uint16 *first = (Uint16 *)((Uint8 *)surface->pixels + y0 * surface->pitch) + x0;
+    std::fill(first, first + (x1 - x0), (Uint16)colour);
+    for (int row = y0 + 1; row < y1; row++)
+        std::memcpy((Uint8 *)surface->pixels + row * surface->pitch + x0 * 2, first, (size_t)(x1 - x0) * 2);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+}
+
 static void fill(int x, int y, int w, int h, Uint32 colour)
 {
-    SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
-    SDL_FillRect(screen, &r, colour);
+    fill_rect(screen, x, y, w, h, colour);
 }
 
 void fill_table_panel(SDL_Rect rect, Uint32 colour)

@@ -2,14 +2,27 @@
 #include "app/frame_loop.h"
 
 #include "app/app_state.h"
+#include "app/cursor.h"
 #include "app/draw.h"
+#include "app/frame_timing.h"
 #include "app/menu.h"
 #include "game/rules.h"
 #include "game/state.h"
 
 #include <SDL/SDL.h>
 
-enum { START_BUTTON = 8 };
+// The handheld's buttons as joystick 0: the d-pad's eight directions, Start, and the A and B buttons.
+enum {
+    PAD_UP = 0,
+    PAD_UP_RIGHT = 7,
+    START_BUTTON = 8,
+    BUTTON_A = 12,
+    BUTTON_B = 13,
+};
+
+// The d-pad's buttons 0 to 7 go round from up, one eighth of a turn each.
+static const int pad_dx[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+static const int pad_dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 
 // A lifted stylus (or mouse button) at the pointer position of the frame.
 static void handle_tap(void)
@@ -24,26 +37,100 @@ static void handle_tap(void)
     }
 }
 
+// Enter, Space, A or B: the same tap as the stylus's, at the point the cursor rests on. A hidden
+// cursor is only shown: a tap is made where the player can see it.
+static void tap_at_cursor(void)
+{
+    CursorTarget target;
+    if (!cursor_shown) {
+        move_cursor(0, 0);
+        return;
+    }
+    if (!settle_cursor(&target))
+        return;
+    const int frame_x = pointer_x, frame_y = pointer_y;
+    pointer_x = target.tap_x;
+    pointer_y = target.tap_y;
+    handle_tap();
+    pointer_x = frame_x;
+    pointer_y = frame_y;
+}
+
+static void toggle_full_screen(void)
+{
+    SDL_WM_ToggleFullScreen(screen);
+    force_next_flip();
+}
+
+static void handle_key(const SDL_keysym &key)
+{
+    switch (key.sym) {
+    case SDLK_ESCAPE:
+        if (screen_mode == MENU_SCREEN)
+            quit_requested = 1;
+        else
+            screen_mode = MENU_SCREEN;
+        break;
+    case SDLK_KP_PLUS:
+        show_details = !show_details;
+        break;
+    case SDLK_UP:
+        move_cursor(0, -1);
+        break;
+    case SDLK_DOWN:
+        move_cursor(0, 1);
+        break;
+    case SDLK_LEFT:
+        move_cursor(-1, 0);
+        break;
+    case SDLK_RIGHT:
+        move_cursor(1, 0);
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if (key.mod & KMOD_ALT)
+            toggle_full_screen();
+        else
+            tap_at_cursor();
+        break;
+    case SDLK_SPACE:
+        tap_at_cursor();
+        break;
+    case SDLK_F11:
+        toggle_full_screen();
+        break;
+    default:
+        break;
+    }
+}
+
+static void handle_button(int button)
+{
+    if (button >= PAD_UP && button <= PAD_UP_RIGHT)
+        move_cursor(pad_dx[button], pad_dy[button]);
+    else if (button == BUTTON_A || button == BUTTON_B)
+        tap_at_cursor();
+    else if (button == START_BUTTON)
+        screen_mode = MENU_SCREEN;
+}
+
 void handle_event(const SDL_Event &event)
 {
     switch (event.type) {
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE) {
-            if (screen_mode == MENU_SCREEN)
-                quit_requested = 1;
-            else
-                screen_mode = MENU_SCREEN;
-        } else if (event.key.keysym.sym == SDLK_KP_PLUS) {
-            show_details = !show_details;
-        }
+        handle_key(event.key.keysym);
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            cursor_shown = 0;
             handle_tap();
+        }
         break;
     case SDL_JOYBUTTONDOWN:
-        if (event.jbutton.button == START_BUTTON)
-            screen_mode = MENU_SCREEN;
+        handle_button(event.jbutton.button);
+        break;
+    case SDL_VIDEOEXPOSE:
+        force_next_flip();
         break;
     case SDL_QUIT:
         quit_requested = 1;
@@ -55,18 +142,25 @@ void handle_event(const SDL_Event &event)
 
 void dispatch_events(void)
 {
+    // An event whose handling held a display (the tap that starts a match plays the turns due) ends the
+    // frame's events: what was queued meanwhile waits for the next frame and that frame's pointer.
+    const unsigned long displays = displays_held;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (displays_held == displays && !quit_requested && SDL_PollEvent(&event))
         handle_event(event);
 }
 
 void run_frame(void)
 {
+    const Uint32 frame_end = SDL_GetTicks() + FRAME_MS;
+    // Input that came in since the last frame moves the pointer before it is read.
+    SDL_PumpEvents();
     SDL_GetMouseState(&pointer_x, &pointer_y);
     dispatch_events();
     if (screen_mode == GAME_SCREEN)
         advance_turns();
     redraw_screen(screen);
+    wait_until(frame_end);
 }
 
 void run_frame_loop(void)

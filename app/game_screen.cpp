@@ -81,6 +81,11 @@ static void draw_seat(int player, const Seat &seat)
     }
 }
 
+SlotRect human_card_picture(int slot)
+{
+    return {bottom_seat.first_x + bottom_seat.step_x * slot, bottom_seat.first_y, CARD_WIDTH, CARD_HEIGHT};
+}
+
 void draw_hands(void)
 {
     const int players = settings.player_count;
@@ -95,21 +100,24 @@ void draw_hands(void)
         draw_seat(3, left_seat);
 }
 
-static void draw_line(const char *format, int value, int x, int y)
+static TextLine line(const char *format, int value, int x, int y)
 {
-    char text[32];
-    snprintf(text, sizeof text, format, value);
-    draw_text_shadowed(screen, text, x, y, 255, 255, 255);
+    TextLine out;
+    snprintf(out.text, sizeof out.text, format, value);
+    out.x = x;
+    out.y = y;
+    return out;
 }
 
-// The hand's counts of one side, five lines eight pixels apart.
-static void draw_detail_block(const ScoreSheet &sheet, int x, int y)
+// The hand's counts of one side, five lines eight pixels apart from (x, y).
+static int detail_block(TextLine out[], const ScoreSheet &sheet, int x, int y)
 {
-    draw_line("Cartas: %i", sheet.cards, x, y);
-    draw_line("Oros: %i", sheet.coins, x, y + 8);
-    draw_line("Sietes: %i", sheet.sevens, x, y + 16);
-    draw_line("Velos: %i", sheet.seven_of_coins, x, y + 24);
-    draw_line("Escobas: %i", sheet.sweeps, x, y + 32);
+    out[0] = line("Cartas: %i", sheet.cards, x, y);
+    out[1] = line("Oros: %i", sheet.coins, x, y + 8);
+    out[2] = line("Sietes: %i", sheet.sevens, x, y + 16);
+    out[3] = line("Velos: %i", sheet.seven_of_coins, x, y + 24);
+    out[4] = line("Escobas: %i", sheet.sweeps, x, y + 32);
+    return 5;
 }
 
 static ScoreSheet team_sheet(int a, int b)
@@ -120,31 +128,54 @@ static ScoreSheet team_sheet(int a, int b)
             s.seven_of_coins + t.seven_of_coins, s.sweeps + t.sweeps, s.points + t.points};
 }
 
-void draw_score_details(void)
+int detail_panel_lines(TextLine out[MAX_PANEL_LINES])
+{
+    // Each block stands beside its side's total and clear of every card: the human's above its total,
+    // the right-hand side's below its total and left of its column, the top side's at the top left.
+    const int players = settings.player_count;
+    int count = detail_block(out, players == 4 ? team_sheet(0, 2) : game.sheets[0], 245, 185);
+    if (players == 3)
+        count += detail_block(out + count, game.sheets[1], 225, 10);
+    if (players == 4)
+        count += detail_block(out + count, team_sheet(1, 3), 225, 10);
+    if (players == 2)
+        count += detail_block(out + count, game.sheets[1], 2, 1);
+    if (players == 3)
+        count += detail_block(out + count, game.sheets[2], 2, 1);
+    return count;
+}
+
+int total_lines(TextLine out[MAX_PANEL_LINES])
 {
     const int players = settings.player_count;
-    draw_detail_block(players == 4 ? team_sheet(0, 2) : game.sheets[0], 245, 208);
+    const char *format = "Total: %i";
+    int count = 0;
+    out[count++] = line(format, players == 4 ? team_sheet(0, 2).points : game.sheets[0].points, 245, 225);
     if (players == 3)
-        draw_detail_block(game.sheets[1], 295, 1);
+        out[count++] = line(format, game.sheets[1].points, 275, 2);
     if (players == 4)
-        draw_detail_block(team_sheet(1, 3), 295, 1);
+        out[count++] = line(format, team_sheet(1, 3).points, 275, 2);
     if (players == 2)
-        draw_detail_block(game.sheets[1], 5, 1);
+        out[count++] = line(format, game.sheets[1].points, 51, 35);
     if (players == 3)
-        draw_detail_block(game.sheets[2], 5, 1);
+        out[count++] = line(format, game.sheets[2].points, 51, 35);
+    return count;
+}
+
+static void draw_lines(const TextLine lines[], int count)
+{
+    for (int i = 0; i < count; i++)
+        draw_text_shadowed(screen, lines[i].text, lines[i].x, lines[i].y, 255, 255, 255);
+}
+
+void draw_score_details(void)
+{
+    TextLine lines[MAX_PANEL_LINES];
+    draw_lines(lines, detail_panel_lines(lines));
 }
 
 void draw_totals(void)
 {
-    const int players = settings.player_count;
-    const char *format = "Total: %i";
-    draw_line(format, players == 4 ? team_sheet(0, 2).points : game.sheets[0].points, 245, 225);
-    if (players == 3)
-        draw_line(format, game.sheets[1].points, 275, 2);
-    if (players == 4)
-        draw_line(format, team_sheet(1, 3).points, 275, 2);
-    if (players == 2)
-        draw_line(format, game.sheets[1].points, 51, 35);
-    if (players == 3)
-        draw_line(format, game.sheets[2].points, 51, 35);
+    TextLine lines[MAX_PANEL_LINES];
+    draw_lines(lines, total_lines(lines));
 }

@@ -27,39 +27,63 @@ void draw_menu(SDL_Surface *surface)
     draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
 }
 
-static bool within(int value, int low, int high)
+static void quit_game(void)
 {
-    return value >= low && value <= high;
+    quit_requested = 1;
 }
+
+static void start_game(void)
+{
+    screen_mode = GAME_SCREEN;
+    start_match();
+}
+
+static void next_player_count(void)
+{
+    settings.player_count++;
+    if (settings.player_count > 4)
+        settings.player_count = 2;
+}
+
+static void next_target(void)
+{
+    target_index++;
+    settings.target_points += 10;
+    if (settings.target_points > 31)
+        settings.target_points = 11;
+    if (target_index > 2)
+        target_index = 0;
+}
+
+static void next_rule_set(void)
+{
+    settings.rule_set++;
+    if (settings.rule_set > 1)
+        settings.rule_set = 0;
+}
+
+// A settings row at y answers across the whole width, 21 pixels high; its pictures are the label at
+// x 100 and the value at x 200.
+static constexpr MenuItem menu_row(int y, void (*act)(void))
+{
+    return {{0, y, SCREEN_WIDTH, 21}, {97, y - 2, 192, 24}, act};
+}
+
+const MenuItem menu_items[] = {
+    {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game},
+    {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game},
+    menu_row(75, next_player_count),
+    menu_row(100, next_target),
+    menu_row(125, next_rule_set),
+};
+const int menu_item_count = sizeof menu_items / sizeof menu_items[0];
 
 void handle_menu_tap(void)
 {
-    const int x = pointer_x, y = pointer_y;
-    // Five independent tests on the same point; the rectangles do not overlap, so at most one acts.
-    if (within(x, 25, 90) && within(y, 175, 185))
-        quit_requested = 1;
-    if (within(x, 225, 300) && within(y, 175, 185)) {
-        screen_mode = GAME_SCREEN;
-        start_match();
-    }
-    if (within(y, 75, 95)) {
-        settings.player_count++;
-        if (settings.player_count > 4)
-            settings.player_count = 2;
-    }
-    if (within(y, 100, 120)) {
-        target_index++;
-        settings.target_points += 10;
-        if (settings.target_points > 31)
-            settings.target_points = 11;
-        if (target_index > 2)
-            target_index = 0;
-    }
-    if (within(y, 125, 145)) {
-        settings.rule_set++;
-        if (settings.rule_set > 1)
-            settings.rule_set = 0;
-    }
+    // Independent tests on the same point; the rectangles do not overlap, so at most one acts.
+    for (int i = 0; i < menu_item_count; i++)
+        if (in_rect(menu_items[i].tap, pointer_x, pointer_y))
+            menu_items[i].act();
 }
 
 void reset_menu_state(void)

@@ -1,9 +1,22 @@
 // The menu screen: the three match settings, the quit and start buttons, and their taps.
 #pragma once
 
+#include "game/layout.h"
+
 struct SDL_Surface;
 
 extern int target_index;  // 0, 1, 2 for 11, 21, 31 target points: which picture shows the target
+
+// One thing of the menu that a tap acts on: a settings row or a button.
+struct MenuItem {
+    SlotRect tap;     // the rectangle that answers a tap
+    SlotRect shown;   // its pictures, which the key cursor frames
+    void (*act)(void);
+};
+
+// The menu's rows and buttons, in the order a tap tests them.
+extern const MenuItem menu_items[];
+extern const int menu_item_count;
 
 // Draws the menu onto surface, which has just been cleared to black.
 void draw_menu(SDL_Surface *surface);

@@ -2,12 +2,14 @@
 #include "app/draw.h"
 
 #include "app/app_state.h"
+#include "app/cursor.h"
+#include "app/frame_timing.h"
 #include "app/menu.h"
 #include "exp/exp.h"
 
 void redraw_screen(SDL_Surface *surface)
 {
-    SDL_FillRect(surface, NULL, 0);
+    fill_rect(surface, 0, 0, surface->w, surface->h, 0);
     if (screen_mode == MENU_SCREEN) {
         draw_menu(surface);
     } else if (screen_mode == GAME_SCREEN) {
@@ -17,21 +19,32 @@ void redraw_screen(SDL_Surface *surface)
             draw_score_details();
         draw_totals();
     }
+    draw_cursor(surface);
     exp_popup_draw();
-    SDL_Flip(surface);
+    present_screen(surface);
 }
 
 void hold_frames(int frames)
 {
-    for (int i = 0; i < frames; i++) {
+    // Frame i ends 10 (i + 1) ms after the start whatever its flip costs, so a display lasts its frames
+    // of 10 ms; a frame already past its end skips its flip and the next one shows the popup.
+    displays_held++;
+    const Uint32 start = SDL_GetTicks();
+    for (int i = 0; i < frames && !quit_requested; i++) {
+        const Uint32 frame_end = start + FRAME_MS * (Uint32)(i + 1);
         exp_popup_draw();
-        SDL_Flip(screen);
-        SDL_Delay(10);
+        if ((Sint32)(frame_end - SDL_GetTicks()) > 0)
+            present_screen(screen);
+        watch_display_events();
+        wait_until(frame_end);
     }
 }
 
 void show_notice(const char *text, int x, int y, int frames)
 {
+    // A closed window ends the program: the displays still due are not shown.
+    if (quit_requested)
+        return;
     redraw_screen(screen);
     if (text)
         draw_text_shadowed(screen, text, x, y, 255, 255, 255);

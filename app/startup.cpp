@@ -15,6 +15,9 @@
 #include <unistd.h>
 
 static const char font_path[] = "data/pixelberry.ttf";
+#ifndef TOLVANDA_HANDHELD
+static const char icon_path[] = "bmps/exp.icon.bmp";
+#endif
 
 bool start_up(int *status)
 {
@@ -27,14 +30,27 @@ bool start_up(int *status)
     SDL_JoystickOpen(0);
     srand((unsigned)time(NULL));
 
-    // Step 2. The screen, a software surface; the caption is set whatever the result.
+    // Step 2. The screen, a software surface; the caption is set whatever the result. A desktop window
+    // carries the game's icon, which must be given before the window opens.
+#ifndef TOLVANDA_HANDHELD
+    if (SDL_Surface *icon = SDL_LoadBMP(icon_path)) {
+        SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 255, 0, 255));
+        SDL_WM_SetIcon(icon, NULL);
+        SDL_FreeSurface(icon);
+    }
+#endif
     screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, 0);
     SDL_WM_SetCaption("Tolvanda", "Tolvanda");
     if (!screen) {
         *status = 0;
         return false;
     }
+    // The handheld's stylus needs no pointer on screen; a mouse player must see where they click.
+#ifdef TOLVANDA_HANDHELD
     SDL_ShowCursor(0);
+#else
+    SDL_ShowCursor(1);
+#endif
 
     // Step 3. The font: without it no text could be drawn, so the game does not start.
     if (TTF_Init() < 0 || !(font = TTF_OpenFont(font_path, 8))) {

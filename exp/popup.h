@@ -4,9 +4,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <climits>
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 // One queued notification; it owns its texts. The boundaries are milliseconds after start.
 struct PopupEntry {
@@ -42,9 +44,13 @@ void popup_reset();
 // Fills line1 and line2 from a description: one line up to 48 characters, else cut at the last space
 // among positions 1 to 48; both stay empty when there is no such space.
 void split_description(const char *text, std::string &line1, std::string &line2);
-// Draws one line of text with its top-left corner at (x, y); a null or empty text draws nothing.
+// The characters of a line as the font draws them, zero-terminated: a text that is valid UTF-8 is read
+// as UTF-8, with '?' for each character the font lacks; any other is one Latin-1 character per byte.
+std::vector<Uint16> popup_characters(const char *text, TTF_Font *font);
+// Draws one line of text with its top-left corner at (x, y), cut to the characters that fit in
+// max_width pixels; a null or empty text draws nothing.
 void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b,
-                     TTF_Font *font);
+                     TTF_Font *font, int max_width = INT_MAX);
 
 // The built-in pictures as Windows BMP files in memory.
 const unsigned char *popup_badge_bmp(std::size_t &size);

@@ -66,22 +66,13 @@ void draw_frame(const PopupFrame &f) {
     }
     blit_at(popup_badge, f.badge_x, f.badge_y);
     if (f.bar) blit_at(popup_bar_end, end_x, f.badge_y);
-    draw_popup_text(popup_screen, f.text1, text_x, f.text_y, 255, 255, 0, popup_font);
-    draw_popup_text(popup_screen, f.text2, text_x, f.text_y + line_gap, 255, 255, 0, popup_font);
+    // A line wider than the bar is cut so that it ends before the end piece.
+    const int text_width = end_x - text_x;
+    draw_popup_text(popup_screen, f.text1, text_x, f.text_y, 255, 255, 0, popup_font, text_width);
+    draw_popup_text(popup_screen, f.text2, text_x, f.text_y + line_gap, 255, 255, 0, popup_font, text_width);
 }
 
 }  // namespace
-
-void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b,
-                     TTF_Font *font) {
-    if (!screen || !font || !text || !*text) return;
-    SDL_Color colour = {r, g, b, 0};
-    SDL_Surface *rendered = TTF_RenderText_Blended(font, text, colour);
-    if (!rendered) return;  // a text of zero width renders to nothing
-    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(rendered, nullptr, screen, &at);
-    SDL_FreeSurface(rendered);
-}
 
 void exp_popup_draw(void) {
     // Step 1. Notifications queued during start-up begin with the first frame, however long it took.

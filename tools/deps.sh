@@ -12,7 +12,7 @@ packages=(
     # fuzzing the store's readers
     clang libclang-rt-dev
     # end-to-end runs in a real X window
-    xvfb xdotool x11-apps imagemagick
+    xvfb xdotool x11-apps imagemagick libx11-dev
     # the handheld's processor, emulated
     g++-arm-linux-gnueabi qemu-user
     # the Debian package and its validators

@@ -48,6 +48,11 @@ tap() {
 shot() { import -window "$window" "$shots/$1.png"; }
 
 stop_session() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    # The game ends before its display does: an X server gone in the middle of its shutdown can leave
+    # it hanging.
+    if [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; then
+        for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$game_pid" 2>/dev/null || true
+    fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }

@@ -62,6 +62,20 @@ static void BM_redraw_four_player_game_with_details_and_popup(benchmark::State &
 }
 BENCHMARK(BM_redraw_four_player_game_with_details_and_popup);
 
+// One computer move's display: 150 frames of 10 ms over a still picture. Run with SDL_VIDEODRIVER=x11
+// (tools/measure_feel.sh does, under Xvfb at the launcher's scale) it shows in a real window.
+static void BM_move_display(benchmark::State &state)
+{
+    screen_mode = GAME_SCREEN;
+    show_details = 0;
+    set_up_four_player_game();
+    popup_set_clock(nullptr);
+    popup_queue.clear();
+    for (auto _ : state)
+        show_notice(nullptr, 0, 0, 150);
+}
+BENCHMARK(BM_move_display)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 int main(int argc, char **argv)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

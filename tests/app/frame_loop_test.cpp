@@ -1,4 +1,6 @@
 // The frame loop's event table, the taps on the game screen and the king check before them.
+#include "app/draw.h"
+#include "app/engine_binding.h"
 #include "app/frame_loop.h"
 #include "screen_fixture.h"
 
@@ -159,4 +161,76 @@ TEST_F(FrameLoopTest, AFrameOnTheGameScreenLetsTheComputerPlayersMove)
     run_frame();
     EXPECT_EQ(game.current_player, 0);
     EXPECT_EQ(pixel(55, 65), rgb(0, 128, 0)) << "the frame ends with the game screen drawn";
+}
+
+TEST_F(FrameLoopTest, AnIdleFrameSkipsItsFlipAndAChangedOneFlips)
+{
+    struct Step {
+        const char *what;
+        void (*change)(void);
+        unsigned long flips_after;
+    } steps[] = {
+        {"the first frame is shown", [] {}, 1},
+        {"the same menu again is not flipped", [] {}, 1},
+        {"nor a third time", [] {}, 1},
+        {"a setting that changes the picture is", [] { settings.player_count = 3; }, 2},
+        {"an uncovered window is flipped whatever it shows", [] { force_next_flip(); }, 3},
+        {"and then rests again", [] {}, 3},
+    };
+    screen_mode = MENU_SCREEN;
+    for (const Step &step : steps) {
+        step.change();
+        run_frame();
+        EXPECT_EQ(flips_made, step.flips_after) << step.what;
+    }
+}
+
+TEST_F(FrameLoopTest, ADisplayHoldsItsFramesWithoutFlippingAStillPicture)
+{
+    redraw_screen(screen);
+    const unsigned long flips = flips_made;
+    hold_frames(20);
+    EXPECT_EQ(flips_made, flips);
+    EXPECT_EQ(displays_held, 1u);
+}
+
+TEST_F(FrameLoopTest, AWindowClosedDuringADisplayEndsItAndTheDisplaysAfterIt)
+{
+    SDL_Event close = quit_event();
+    ASSERT_EQ(SDL_PushEvent(&close), 0);
+    const Uint32 start = SDL_GetTicks();
+    show_notice(nullptr, 0, 0, 1000);
+    EXPECT_EQ(quit_requested, 1);
+    EXPECT_LT(SDL_GetTicks() - start, 1000u) << "ten seconds of frames were not all held";
+    const unsigned long flips = flips_made;
+    show_notice("Ultimas cartas.", 120, 110, 100);
+    EXPECT_EQ(flips_made, flips) << "nothing more is shown once the window is closed";
+}
+
+TEST_F(FrameLoopTest, ATapQueuedDuringTheFirstComputerMoveWaitsForTheNextFrame)
+{
+    // A seed that makes the computer player first, so that the tap on start shows its move.
+    unsigned seed = 1;
+    for (;; seed++) {
+        srand(seed);
+        if (rand() % 2 == 1)
+            break;
+    }
+    srand(seed);
+    bind_engine_output();
+    settings.player_count = 2;
+    // The start tap and a tap made while the computer's move is on screen, both already queued.
+    SDL_Event start = mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    SDL_Event later = mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    later.button.x = 139;
+    ASSERT_EQ(SDL_PushEvent(&start), 0);
+    ASSERT_EQ(SDL_PushEvent(&later), 0);
+    pointer_x = 260;
+    pointer_y = 180;
+    dispatch_events();
+    ASSERT_EQ(screen_mode, GAME_SCREEN);
+    EXPECT_GE(displays_held, 1u) << "the computer's move was shown";
+    SDL_Event left;
+    ASSERT_EQ(SDL_PollEvent(&left), 1) << "the later tap was taken in the start's frame";
+    EXPECT_EQ(left.button.x, 139);
 }

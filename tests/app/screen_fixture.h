@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "app/cursor.h"
+#include "app/frame_timing.h"
 #include "app/images.h"
 #include "app/menu.h"
 #include "game/output.h"
@@ -43,6 +45,8 @@ protected:
         reset_game_state();
         reset_menu_state();
         reset_engine_output();
+        reset_cursor();
+        reset_frame_timing();
         screen = shared_screen;
         font = shared_font;
         for (Card &card : game.table)

@@ -82,11 +82,11 @@ TEST_F(TextTest, CountsAndTotalsStandWhereEachSideSits)
     // Sheets with distinct counts, so that every line shows whose counts it sums.
     const ScoreSheet sheets[4] = {{10, 2, 1, 0, 1, 7}, {5, 3, 2, 1, 0, 4}, {4, 1, 1, 0, 2, 0}, {6, 4, 0, 0, 3, 0}};
     const LinesCase cases[] = {
-        {"2p details", 2, true, join(block(10, 2, 1, 0, 1, 245, 208), block(5, 3, 2, 1, 0, 5, 1))},
+        {"2p details", 2, true, join(block(10, 2, 1, 0, 1, 245, 185), block(5, 3, 2, 1, 0, 2, 1))},
         {"3p details", 3, true,
-         join(join(block(10, 2, 1, 0, 1, 245, 208), block(5, 3, 2, 1, 0, 295, 1)), block(4, 1, 1, 0, 2, 5, 1))},
+         join(join(block(10, 2, 1, 0, 1, 245, 185), block(5, 3, 2, 1, 0, 225, 10)), block(4, 1, 1, 0, 2, 2, 1))},
         {"4p details sum the partners", 4, true,
-         join(block(14, 3, 2, 0, 3, 245, 208), block(11, 7, 2, 1, 3, 295, 1))},
+         join(block(14, 3, 2, 0, 3, 245, 185), block(11, 7, 2, 1, 3, 225, 10))},
         {"2p totals", 2, false, {{"Total: 7", 245, 225}, {"Total: 4", 51, 35}}},
         {"3p totals", 3, false, {{"Total: 7", 245, 225}, {"Total: 4", 275, 2}, {"Total: 0", 51, 35}}},
         {"4p totals sum the partners", 4, false, {{"Total: 7", 245, 225}, {"Total: 4", 275, 2}}},
@@ -133,4 +133,50 @@ TEST_F(TextTest, DetailPanelOnlyWhileSwitchedOn)
     show_details = 1;
     redraw_screen(screen);
     EXPECT_GT(lit_top_left(), 0);
+}
+
+TEST_F(TextTest, EveryPanelLineIsWholeOnScreenAndClearOfTheOthers)
+{
+    // Where a line's ink (text and shadow) lies, drawn alone on a black screen; x1 and y1 are inclusive.
+    auto ink_of = [](const TextLine &line) {
+        SDL_FillRect(screen, NULL, 0);
+        draw_text_shadowed(screen, line.text, line.x, line.y, 255, 255, 255);
+        Box box;
+        for (int y = 0; y < SCREEN_HEIGHT; y++)
+            for (int x = 0; x < SCREEN_WIDTH; x++)
+                if (pixel(x, y) != 0)
+                    box.add(x, y);
+        return box;
+    };
+    // The widest counts a hand can show, so that no line is narrower than it can get.
+    for (int p = 0; p < 4; p++)
+        game.sheets[p] = ScoreSheet{40, 10, 4, 1, 10, 31};
+    for (int players = 2; players <= 4; players++) {
+        SCOPED_TRACE("players " + std::to_string(players));
+        settings.player_count = players;
+        TextLine lines[2 * MAX_PANEL_LINES];
+        int count = detail_panel_lines(lines);
+        ASSERT_EQ(count, players == 3 ? 15 : 10) << "five counts for each side";
+        count += total_lines(lines + count);
+        std::vector<Box> boxes;
+        for (int i = 0; i < count; i++) {
+            // The line's full width: its ink must not have been cut at the screen's edge.
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeText(font, lines[i].text, &w, &h), 0);
+            const Box box = ink_of(lines[i]);
+            ASSERT_GE(box.x1, 0) << lines[i].text << " shows nothing";
+            EXPECT_GE(box.x0, 0) << lines[i].text;
+            EXPECT_GE(box.y0, 0) << lines[i].text;
+            EXPECT_LE(lines[i].x + w, SCREEN_WIDTH - 1) << lines[i].text << " runs past the right edge";
+            EXPECT_LE(box.y1, SCREEN_HEIGHT - 2) << lines[i].text << " is cut at the bottom";
+            boxes.push_back(box);
+        }
+        for (int i = 0; i < count; i++)
+            for (int j = i + 1; j < count; j++) {
+                const Box &a = boxes[i], &b = boxes[j];
+                const bool apart = a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
+                EXPECT_TRUE(apart) << lines[i].text << " at " << lines[i].x << "," << lines[i].y << " overlaps "
+                                   << lines[j].text << " at " << lines[j].x << "," << lines[j].y;
+            }
+    }
 }

@@ -281,3 +281,55 @@ TEST(PopupBuiltinFont, IsTheFontFileByteForByte) {
 }
 
 }  // namespace
+
+// What popup_characters reads a text as: UTF-8 only when the whole text is valid UTF-8.
+TEST_F(PopupText, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1) {
+    struct Case {
+        const char *name, *text;
+        std::vector<Uint16> want;  // without the terminating zero
+    } cases[] = {
+        {"plain ASCII", "Ana", {'A', 'n', 'a'}},
+        {"UTF-8 from a desktop editor", "Nu\xc3\xb1" "ez", {'N', 'u', 0xF1, 'e', 'z'}},
+        {"the game's own Latin-1", "Nu\xf1" "ez", {'N', 'u', 0xF1, 'e', 'z'}},
+        {"a sequence cut at the end", "Nu\xc3", {'N', 'u', 0xC3}},
+        {"an overlong slash", "a\xc0\xaf", {'a', 0xC0, 0xAF}},
+        {"an encoded surrogate", "\xed\xa0\x80", {0xED, 0xA0, 0x80}},
+        {"a character the font lacks", "a\xe4\xb8\xad" "b", {'a', '?', 'b'}},
+        {"a character past 16 bits", "\xf0\x9f\x83\x8f", {'?'}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Uint16> want = c.want;
+        want.push_back(0);
+        EXPECT_EQ(popup_characters(c.text, popup_font), want) << c.name;
+    }
+}
+
+TEST_F(PopupText, AUtf8NameLooksAsItsLatin1Spelling) {
+    draw_popup_text(screen, "Login... Nu\xf1" "ez", 50, 100, 255, 255, 0, popup_font);
+    const auto latin1 = whole_screen();
+    clear();
+    draw_popup_text(screen, "Login... Nu\xc3\xb1" "ez", 50, 100, 255, 255, 0, popup_font);
+    EXPECT_EQ(whole_screen(), latin1);
+    // And the 8-bit text is drawn as the font's own 8-bit renderer draws it.
+    clear();
+    SDL_Surface *rendered = TTF_RenderText_Blended(popup_font, "Login... Nu\xf1" "ez", SDL_Color{255, 255, 0, 0});
+    ASSERT_NE(rendered, nullptr);
+    SDL_Rect at = {50, 100, 0, 0};
+    SDL_BlitSurface(rendered, nullptr, screen, &at);
+    SDL_FreeSurface(rendered);
+    EXPECT_EQ(whole_screen(), latin1);
+}
+
+TEST_F(PopupText, ALongNameIsCutToEndInsideTheBar) {
+    test_now = 0;
+    popup_queue.clear();
+    exp_popup_notify(0, 0, "Login... Maria de los Angeles Fernandez de Villanueva y Montenegro", "");
+    draw_at(0);
+    draw_at(1000);
+    const auto yellow = yellow_text_pixels();
+    ASSERT_FALSE(yellow.empty());
+    int rightmost = 0;
+    for (auto [x, y] : yellow) rightmost = std::max(rightmost, x);
+    EXPECT_LT(rightmost, 294) << "the text runs onto the bar's end piece or past it";
+    EXPECT_GT(rightmost, 280) << "the line is cut shorter than the bar";
+}

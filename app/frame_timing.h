@@ -1,0 +1,21 @@
+// Frame pacing: frames of 10 ms that sleep out their rest, and a flip only when the picture changed.
+#pragma once
+
+#include <SDL/SDL.h>
+
+enum { FRAME_MS = 10 };
+
+extern unsigned long flips_made;     // flips since program start; a skipped flip does not count
+extern unsigned long displays_held;  // blocking displays begun since program start
+
+// Flips surface unless the screen already shows that very picture; returns whether it flipped.
+bool present_screen(SDL_Surface *surface);
+// The next present_screen flips whatever it holds: the window was uncovered or changed size.
+void force_next_flip(void);
+// Sleeps until SDL_GetTicks reaches deadline; returns at once when it has passed.
+void wait_until(Uint32 deadline);
+// Takes a window close (and uncovering) from SDL's queue during a display, leaving every other event
+// queued for the frame after it.
+void watch_display_events(void);
+// Sets the records above back to their program-start values.
+void reset_frame_timing(void);
