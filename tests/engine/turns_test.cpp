@@ -121,3 +121,29 @@ TEST_F(Turns, EveryComputerPlaysInOneCallUntilTheHumanIsToMove)
             in_hands += is_occupied(card);
     EXPECT_EQ(in_hands, 6);
 }
+
+// A round end in the middle of a hand reports the clean round exactly when the human captured
+// nothing since the deal, whether the deck goes on or is spent.
+TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
+{
+    struct Case {
+        int next_card, captures;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {10, 0, {"report 11", "event ROUND 0"}},
+        {40, 0, {"report 11", "event SCORE -1", "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}},
+        {10, 1, {"event ROUND 0"}},
+    };
+    for (const Case &c : cases) {
+        reset_all_and_record();
+        deal(2, 0, "39 38");
+        game.opening_pending = 0;
+        set_hand(0, "");
+        set_hand(1, "");
+        game.next_card = c.next_card;
+        game.captures_since_deal = c.captures;
+        game.last_capturer = 0;
+        advance_turns();
+        EXPECT_EQ(recorded, c.expected) << "next card " << c.next_card << ", captures " << c.captures;
+    }
+}
