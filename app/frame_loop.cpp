@@ -14,14 +14,13 @@ enum { START_BUTTON = 8 };
 // A lifted stylus (or mouse button) at the pointer position of the frame.
 static void handle_tap(void)
 {
-    if (screen_mode == MENU_SCREEN)
+    if (screen_mode == MENU_SCREEN) {
+        // A tap on the menu is the menu's alone, the one that starts a match too.
         handle_menu_tap();
-    // The tap that has just started a match is tested on the game screen too; the start button lies
-    // outside every table and hand rectangle, so it changes nothing there.
-    if (screen_mode == GAME_SCREEN && game.current_player == 0) {
-        check_king_as_last();
-        handle_game_tap(pointer_x, pointer_y);
+        return;
     }
+    if (screen_mode == GAME_SCREEN)
+        handle_game_tap(pointer_x, pointer_y);
 }
 
 void handle_event(const SDL_Event &event)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai.h"
+#include "game/rules.h"
 #include "game/output.h"
 #include "tests/ai/position_builder.h"
 
@@ -80,7 +81,7 @@ TEST(ComputerMove, StealThenCaptureThenPass)
     put_hand(1, none(), C(2, 1), none());
     start_recording(1);
 
-    computer_move(1);
+    play_computer_turn(1);
 
     const std::vector<std::string> expected_log = {"event steal", "notice 150", "event capture", "notice 150",
                                                     "report 9"};
@@ -136,7 +137,7 @@ TEST(ComputerMove, SweepsAreCountedAndPlayerOnesReported)
             put_hand(c.player, none(), none(), C(5, 3));
         }
         start_recording(c.player);
-        computer_move(c.player);
+        play_computer_turn(c.player);
         EXPECT_EQ(1, game.sheets[c.player].sweeps);
         EXPECT_EQ(c.reports, recording.reports);
         // A steal makes nobody the last capturer.
@@ -155,7 +156,7 @@ TEST(ComputerMove, SevensAndCoinsAreCheckedAfterEachCrediting)
     game.last_laid_slot = 1;
     put_hand(1, C(7, 2), none(), none());
     start_recording(1);
-    computer_move(1);
+    play_computer_turn(1);
     EXPECT_EQ((std::vector<int>{5, 5, 5, 9}), recording.reports);
     EXPECT_EQ(4, game.sheets[1].cards);
 }
@@ -166,7 +167,7 @@ TEST(ComputerMove, LayDownIsShownShadedThenCleared)
     put_table({{0, C(8, 1)}, {2, C(1, 2)}});
     put_hand(1, C(2, 1), none(), none());
     start_recording(1);
-    computer_move(1);
+    play_computer_turn(1);
 
     ASSERT_EQ(1u, recording.events.size());
     EXPECT_EQ(EVENT_LAY, recording.events[0].kind);
@@ -194,7 +195,7 @@ TEST(ComputerMove, FullTableLaysNothingAndPasses)
     ASSERT_EQ(TABLE_SLOTS, slot);
     put_hand(2, C(10, 3), none(), none());
     start_recording(2);
-    computer_move(2);
+    play_computer_turn(2);
 
     ASSERT_EQ(1u, recording.events.size());
     EXPECT_EQ(EVENT_LAY, recording.events[0].kind);

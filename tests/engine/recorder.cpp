@@ -3,8 +3,6 @@
 
 #include <sstream>
 
-#include "ai/ai.h"
-
 std::vector<std::string> recorded;
 
 static const char *const kind_names[] = {"MATCH", "HAND",  "OPENING", "STEAL", "CAPTURE",
@@ -33,7 +31,6 @@ static void record_event(const MoveEvent *event)
 void reset_all_and_record(void)
 {
     reset_game_state();
-    reset_ai_state();
     engine_output = {record_notice, record_winner, record_hold, record_report, record_match_over, record_event};
     recorded.clear();
 }

@@ -11,7 +11,7 @@
 // "hold frames", "report id", "match_over", "event <KIND> player".
 extern std::vector<std::string> recorded;
 
-// Resets the game, the computer players' storage and the outputs, and binds the recorder.
+// Resets the game and the outputs, and binds the recorder.
 void reset_all_and_record(void);
 // Only the lines that start with prefix, in order.
 std::vector<std::string> recorded_with(const std::string &prefix);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ai/ai.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 #include "tools/sim/play_loop.h"
@@ -126,6 +127,7 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
 {
     reset_all_and_record();
     reset_engine_output();
+    seat_computer_players(&normal_player);
     engine_output.move_event = check_event;
     failures = 0;
     events_checked = 0;
@@ -136,7 +138,7 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
         for (int players = 2; players <= 4; players++)
             for (int target : {11, 21, 31})
                 for (int rules = 0; rules <= 1; rules++) {
-                    settings = MatchSettings{players, target, rules};
+                    settings = MatchSettings{players, target, rules, 0};
                     for (int m = 0; m < 60; m++) {
                         MatchResult result = play_match(policy);
                         matches++;

@@ -3,12 +3,17 @@
 
 #include <cstdlib>
 
+#include "ai/ai.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 
 class Turns : public ::testing::Test {
 protected:
-    void SetUp() override { reset_all_and_record(); }
+    void SetUp() override
+    {
+        reset_all_and_record();
+        seat_computer_players(&normal_player);
+    }
 
     // A dealt hand with the given table, the hand's first player to move.
     void deal(int players, int first, const char *table)
