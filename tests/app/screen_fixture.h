@@ -1,6 +1,7 @@
 // A real 16-bit screen on SDL's dummy video driver with the game's pictures and font, for pixel checks.
 #pragma once
 
+#include "ai/ai.h"
 #include "app/app_state.h"
 #include "app/images.h"
 #include "app/menu.h"
@@ -43,6 +44,7 @@ protected:
         reset_game_state();
         reset_menu_state();
         reset_engine_output();
+        seat_computer_players(&normal_player);
         screen = shared_screen;
         font = shared_font;
         for (Card &card : game.table)
