@@ -1,5 +1,6 @@
 // The frame loop's event table, the taps on the game screen and the king check before them.
 #include "app/frame_loop.h"
+#include "game/achievement_ids.h"
 #include "screen_fixture.h"
 
 #include <vector>
@@ -132,7 +133,7 @@ TEST_F(FrameLoopTest, KingKeptLastIsReportedOnAnyTap)
     pointer_x = 5;
     pointer_y = 150;
     handle_event(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
-    EXPECT_EQ(reports, std::vector<int>{10});
+    EXPECT_EQ(reports, std::vector<int>{ACH_KING_AS_LAST});
 
     reports.clear();
     game.current_player = 1;

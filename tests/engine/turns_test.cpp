@@ -59,9 +59,9 @@ TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
         std::vector<std::string> expected = {"event OPENING " + std::to_string(c.dealer),
                                              "notice Escoba de mano. 110 120 100"};
         if (c.dealer == 0)
-            expected.push_back("report 8");
+            expected.push_back(report_line(ACH_OPENING_SWEEP));
         EXPECT_EQ(std::vector<std::string>(recorded.begin(), recorded.begin() + expected.size()), expected);
-        EXPECT_EQ(recorded_with("report 8").size(), c.dealer == 0 ? 1u : 0u);
+        EXPECT_EQ(recorded_with(report_line(ACH_OPENING_SWEEP)).size(), c.dealer == 0 ? 1u : 0u);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(Turns, HandEndReportsCleanRoundBeforeScoringAndDealsTheNextHand)
     game.last_capturer = 0;
     advance_turns();
 
-    EXPECT_EQ(recorded, (std::vector<std::string>{"report 11", "event SCORE -1",
+    EXPECT_EQ(recorded, (std::vector<std::string>{report_line(ACH_CLEAN_ROUND), "event SCORE -1",
                                                   "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}));
     EXPECT_EQ(game.current_player, 1);
     EXPECT_EQ(game.opening_pending, 1);
@@ -135,8 +135,8 @@ TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
         int next_card, captures;
         std::vector<std::string> expected;
     } cases[] = {
-        {10, 0, {"report 11", "event ROUND 0"}},
-        {40, 0, {"report 11", "event SCORE -1", "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}},
+        {10, 0, {report_line(ACH_CLEAN_ROUND), "event ROUND 0"}},
+        {40, 0, {report_line(ACH_CLEAN_ROUND), "event SCORE -1", "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}},
         {10, 1, {"event ROUND 0"}},
     };
     for (const Case &c : cases) {
