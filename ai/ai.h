@@ -1,6 +1,7 @@
-// The computer players: the whole turn (steal, capture search, discard) and their working storage.
+// The computer players: they only choose (steal, capture search, discard); the rules carry out the choice.
 #pragma once
 
+#include "game/players.h"
 #include "game/state.h"
 
 enum { MAX_CANDIDATES = 100 };
@@ -27,14 +28,15 @@ void reset_ai_state(void);
 // capture_search.cpp
 bool find_steal(void);
 bool find_best_capture(int player);
+// The table slots of the current selection, as the last search left it.
+void take_of_selection(TableTake *take);
 
-// computer_turn.cpp: the turn of current_player, ending with the turn passed.
-void computer_move(int player);
+// normal_player.cpp: the rules' own computer player.
+extern const ComputerPlayer normal_player;
 
-// discard.cpp: each rule returns a hand slot or -1; choose_discard always an occupied slot.
+// discard.cpp: each rule returns a hand slot or -1; choose_discard an occupied slot, or -1 for an empty
+// hand. The king kept to play last is a rule of the hand (king_to_play_last), tried first.
 int choose_discard(int player);
-int discard_king_as_last(int player);
 int discard_low_sum(int player);
 int discard_over_fifteen(int player);
 int discard_odd_value(int player);
-void lay_card(int player, int slot);

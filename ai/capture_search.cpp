@@ -9,7 +9,7 @@
 
 namespace {
 
-enum { MAX_TARGET = 14 };  // 15 less the smallest card; every search target is 5 to 14
+enum { MAX_TARGET = FIFTEEN - 1 };  // less the smallest card; every search target is 5 to 14
 enum { UNREACHABLE = -1 };
 
 // best[i][s]: the greatest weight of a combination of entries 0 .. i-1 (never entry skip) whose
@@ -156,7 +156,7 @@ CaptureSearch search;
 bool best_for_card(const Card &card, HandCapture &result)
 {
     const int n = table_list_count;
-    const int target = 15 - card_value(card);
+    const int target = FIFTEEN - card_value(card);
     if (target < 0 || target > MAX_TARGET || search.all.best[n][target] == UNREACHABLE)
         return false;
     const int own = card_weight(card, search.open);
@@ -241,7 +241,7 @@ bool find_steal(void)
     PrefixSums sums;
     build_prefix_sums(sums, laid);
     // The laid card is in every steal, so the first steal is the first combination of the others.
-    const int rest = 15 - entry_value[laid];
+    const int rest = FIFTEEN - entry_value[laid];
     if (rest < 0 || rest > MAX_TARGET || sums.best[table_list_count][rest] == UNREACHABLE)
         return false;
     copy_mask(first_combination(sums, rest, 0) | 1u << laid, selection);
@@ -286,7 +286,7 @@ bool find_best_capture(int player)
     // Step 3. The candidate table: the first hundred captures in the order of the visits.
     for (int slot = 0; slot < HAND_SLOTS && candidate_count < MAX_CANDIDATES; slot++) {
         const Card &card = game.hands[player][slot];
-        const int target = 15 - card_value(card);
+        const int target = FIFTEEN - card_value(card);
         if (is_occupied(card) && target >= 0 && target <= MAX_TARGET &&
             search.all.best[table_list_count][target] != UNREACHABLE)
             record_in_order(slot, card, table_list_count, target, 0);
@@ -307,4 +307,13 @@ bool find_best_capture(int player)
     for (int k = 0; k < TABLE_SLOTS; k++)
         selection[k] = candidates[best].selection[k];
     return true;
+}
+
+void take_of_selection(TableTake *take)
+{
+    // The search knows each entry's slot, so the choice names the slots it found.
+    take->count = 0;
+    for (int k = 0; k < table_list_count; k++)
+        if (selection[k])
+            take->slots[take->count++] = entry_slot[k];
 }

@@ -1,29 +1,10 @@
-// The discard of a computer player without a capture: the four rules, the random pick, and the lay-down.
+// The discard of a computer player without a capture: the four rules and the random pick.
 #include <cstdlib>
 
 #include "ai/ai.h"
-#include "game/output.h"
 
 static bool is_coin(const Card &card) { return card.suit == COINS; }
 static bool is_seven(const Card &card) { return card.rank == SEVEN_RANK; }
-
-int discard_king_as_last(int player)
-{
-    int cards_in_hands = 0;
-    for (int p = 0; p < settings.player_count && p < MAX_PLAYERS; p++)
-        cards_in_hands += hand_count(p);
-
-    int king = -1;
-    for (int slot = 0; slot < HAND_SLOTS; slot++) {
-        const Card &card = game.hands[player][slot];
-        if (is_occupied(card) && card.rank == KING_RANK)
-            king = slot;
-    }
-    // Two cards against one for everybody else, deck spent: this player makes the hand's last play.
-    if (cards_in_hands == settings.player_count + 1 && king >= 0 && game.next_card >= DECK_SIZE)
-        return king;
-    return -1;
-}
 
 int discard_low_sum(int player)
 {
@@ -52,7 +33,7 @@ int discard_over_fifteen(int player)
     int choice = -1;
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
         const Card &card = game.hands[player][slot];
-        if (!is_occupied(card) || table + card_value(card) <= 15)
+        if (!is_occupied(card) || table + card_value(card) <= FIFTEEN)
             continue;
         if (!is_coin(card) && !is_seven(card))
             choice = slot;
@@ -74,7 +55,7 @@ int discard_odd_value(int player)
 
 int choose_discard(int player)
 {
-    int slot = discard_king_as_last(player);
+    int slot = king_to_play_last(player);
     if (slot < 0)
         slot = discard_low_sum(player);
     if (slot < 0)
@@ -91,30 +72,4 @@ int choose_discard(int player)
         slot = rand() % HAND_SLOTS;
     while (!is_occupied(game.hands[player][slot]));
     return slot;
-}
-
-void lay_card(int player, int slot)
-{
-    if (slot < 0 || slot >= HAND_SLOTS || !is_occupied(game.hands[player][slot]))
-        return;
-    Card &card = game.hands[player][slot];
-
-    const int target = first_empty_table_slot();
-
-    MoveEvent event{};
-    event.kind = EVENT_LAY;
-    event.player = player;
-    event.card = card;
-    event.slot = target;
-    engine_output.move_event(&event);
-    // A full table takes nothing: the card stays in the hand and the turn still passes.
-    if (target < 0)
-        return;
-
-    game.table[target] = card;
-    card.suit = EMPTY_SUIT;
-    game.table[target].marked = 1;
-    game.last_laid_slot = target;
-    engine_output.show_notice(nullptr, 0, 0, 150);
-    game.table[target].marked = 0;
 }

@@ -7,17 +7,17 @@
 #include <cstdio>
 
 const AchievementEntry achievement_catalogue[ACHIEVEMENT_COUNT] = {
-    {1, 30, "Solitario.", "Gana una partida contra un jugador."},
-    {2, 30, "Popular.", "Gana una partida contra dos jugadores."},
-    {3, 40, "Lider.", "Gana una partida jugando en pareja."},
-    {4, 70, "Arrasando.", "Has ganado dejando a tus rivales con 5 puntos o menos."},
-    {5, 50, "28.", "Has conseguido todos los sietes."},
-    {6, 50, "Soy rico.", "Has conseguido todos los oros."},
-    {7, 100, "Una manita.", "Has hecho 5 escobas en la misma partida."},
-    {8, 100, "Precoz.", "Has conseguido una escoba de mano."},
-    {9, 10, "En bandeja.", "Le has dejado una escoba a tu rival."},
-    {10, 10, "Cegato.", "Te has quedado con un rey siendo el postre."},
-    {11, 10, "100 por 100 legal.", "No has robado nada en una ronda."},
+    {ACH_WIN_ONE, 30, "Solitario.", "Gana una partida contra un jugador."},
+    {ACH_WIN_TWO, 30, "Popular.", "Gana una partida contra dos jugadores."},
+    {ACH_WIN_TEAM, 40, "Lider.", "Gana una partida jugando en pareja."},
+    {ACH_CRUSHING, 70, "Arrasando.", "Has ganado dejando a tus rivales con 5 puntos o menos."},
+    {ACH_ALL_SEVENS, 50, "28.", "Has conseguido todos los sietes."},
+    {ACH_ALL_COINS, 50, "Soy rico.", "Has conseguido todos los oros."},
+    {ACH_FIVE_SWEEPS, 100, "Una manita.", "Has hecho 5 escobas en la misma partida."},
+    {ACH_OPENING_SWEEP, 100, "Precoz.", "Has conseguido una escoba de mano."},
+    {ACH_SWEEP_LEFT_TO_NEXT, 10, "En bandeja.", "Le has dejado una escoba a tu rival."},
+    {ACH_KING_AS_LAST, 10, "Cegato.", "Te has quedado con un rey siendo el postre."},
+    {ACH_CLEAN_ROUND, 10, "100 por 100 legal.", "No has robado nada en una ronda."},
 };
 
 void register_achievements(void)

@@ -1,7 +1,7 @@
 // The game's eleven achievements and their registration with the achievement service.
 #pragma once
 
-enum { ACHIEVEMENT_COUNT = 11 };
+#include "game/achievement_ids.h"
 
 struct AchievementEntry {
     int id;

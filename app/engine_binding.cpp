@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/draw.h"
+#include "ai/ai.h"
 #include "exp/exp.h"
 #include "game/output.h"
 
@@ -25,4 +26,5 @@ void bind_engine_output(void)
     engine_output.hold_frames = hold_frames;
     engine_output.report = exp_unlock;
     engine_output.match_over = match_over;
+    seat_computer_players(&normal_player);
 }

@@ -1,6 +1,7 @@
-// Binding the rules engine's output to the screen and the achievement service.
+// Binding the rules engine's output to the screen and the achievement service, and its computer players.
 #pragma once
 
 // Points every function of engine_output at the program's own: notices and winner lines on screen,
-// held frames with the popup moving, reports to exp_unlock, the end of a match back to the menu.
+// held frames with the popup moving, reports to exp_unlock, the end of a match back to the menu; and
+// seats the rules' own computer player at every seat.
 void bind_engine_output(void);

@@ -27,14 +27,13 @@ static const int pad_dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 // A lifted stylus (or mouse button) at the pointer position of the frame.
 static void handle_tap(void)
 {
-    if (screen_mode == MENU_SCREEN)
+    if (screen_mode == MENU_SCREEN) {
+        // A tap on the menu is the menu's alone, the one that starts a match too.
         handle_menu_tap();
-    // The tap that has just started a match is tested on the game screen too; the start button lies
-    // outside every table and hand rectangle, so it changes nothing there.
-    if (screen_mode == GAME_SCREEN && game.current_player == 0) {
-        check_king_as_last();
-        handle_game_tap(pointer_x, pointer_y);
+        return;
     }
+    if (screen_mode == GAME_SCREEN)
+        handle_game_tap(pointer_x, pointer_y);
 }
 
 // Enter, Space, A or B: the same tap as the stylus's, at the point the cursor rests on. A hidden

@@ -1,18 +1,9 @@
 // When the rules report the game's achievements: all sevens or coins, the match wins and the king kept last.
-#include "ai/ai.h"
+#include "game/achievement_ids.h"
 #include "game/output.h"
 #include "game/rules.h"
 
-enum {
-    ACH_WIN_ONE = 1,
-    ACH_WIN_TWO = 2,
-    ACH_WIN_TEAM = 3,
-    ACH_CRUSHING = 4,
-    ACH_ALL_SEVENS = 5,
-    ACH_ALL_COINS = 6,
-    ACH_KING_AS_LAST = 10,
-    CRUSHED_POINTS = 5,  // the beaten side ends with this many points or fewer
-};
+enum { CRUSHED_POINTS = 5 };  // the beaten side ends with this many points or fewer
 
 void check_sevens_and_coins(void)
 {
@@ -42,6 +33,6 @@ void check_match_win(void)
 void check_king_as_last(void)
 {
     // The same test a computer player makes before laying its king last, applied to the human.
-    if (discard_king_as_last(0) >= 0)
+    if (king_to_play_last(0) >= 0)
         engine_output.report(ACH_KING_AS_LAST);
 }

@@ -5,10 +5,7 @@
 #include "game/output.h"
 #include "game/rules.h"
 
-enum {
-    SHUFFLE_SWAPS = 10000,  // two rand() calls each
-    OPENING_TABLE = 4,
-};
+enum { SHUFFLE_SWAPS = 10000 };  // two rand() calls each
 
 // Three cards to each player, starting with the one to move.
 static void deal_hands(void)
@@ -62,7 +59,7 @@ void deal_round(void)
 {
     deal_hands();
     if (game.next_card >= DECK_SIZE)
-        engine_output.show_notice("Ultimas cartas.", 120, 110, 100);
+        engine_output.show_notice("Ultimas cartas.", 120, 110, NOTICE_FRAMES);
     game.captures_since_deal = 0;
     emit_event(EVENT_ROUND, game.current_player);
 }

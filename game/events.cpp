@@ -1,23 +1,16 @@
-// Small builders for the engine's move events.
+// The one builder of the engine's move events.
 #include "game/events.h"
 
-void emit_event(MoveEventKind kind, int player)
-{
-    MoveEvent event{};
-    event.kind = kind;
-    event.player = player;
-    engine_output.move_event(&event);
-}
-
-void emit_move_event(MoveEventKind kind, int player, const Card &card, int slot)
+void emit_event(MoveEventKind kind, int player, const Card &card, int slot)
 {
     MoveEvent event{};
     event.kind = kind;
     event.player = player;
     event.card = card;
     event.slot = slot;
-    for (const Card &on_table : game.table)
-        if (is_occupied(on_table) && on_table.marked)
-            event.cards[event.count++] = on_table;
+    if (kind == EVENT_OPENING || kind == EVENT_STEAL || kind == EVENT_CAPTURE)
+        for (const Card &on_table : game.table)
+            if (is_occupied(on_table) && on_table.marked)
+                event.cards[event.count++] = on_table;
     engine_output.move_event(&event);
 }

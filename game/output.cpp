@@ -14,6 +14,12 @@ static const EngineOutput silent_output = {
 
 EngineOutput engine_output = silent_output;
 
+const char *event_name(MoveEventKind kind)
+{
+    static const char *const names[] = {"MATCH", "HAND", "OPENING", "STEAL", "CAPTURE", "LAY", "ROUND", "SCORE", "WIN"};
+    return names[kind];
+}
+
 void reset_engine_output(void)
 {
     engine_output = silent_output;

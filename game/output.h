@@ -42,5 +42,8 @@ struct EngineOutput {
 
 extern EngineOutput engine_output;
 
+// The name of an event kind, as the simulator's log and the tests write it: "MATCH", "HAND", ...
+const char *event_name(MoveEventKind kind);
+
 // Binds every output to a function that does nothing.
 void reset_engine_output(void);

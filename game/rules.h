@@ -8,9 +8,19 @@
 void new_hand(void);
 void deal_round(void);
 
-// human_move.cpp: the tap at (x, y) on the game screen while the human is to move.
+// human_move.cpp: the tap at (x, y) on the game screen while the human is to move; every tap first
+// makes the king check.
 void handle_game_tap(int x, int y);
-void resolve_human_move(void);
+
+// moves.cpp: every move carried out.
+// The four cards just dealt to the table go to the dealer when they make fifteen together.
+void play_opening_sweep(void);
+// The human's hand card: laid when no table card is marked, a capture of the marked ones when they make
+// fifteen with it, refused otherwise.
+void play_human_card(int hand_slot);
+// The turn of player as its seated computer player chooses it, ending with the turn passed; false when
+// nobody sits at the seat.
+bool play_computer_turn(int player);
 
 // turns.cpp
 void advance_turns(void);
@@ -28,6 +38,5 @@ void start_match(void);
 void check_sevens_and_coins(void);
 // player 0 (or players 0 and 2) won the match: reports 1, 2 or 3, then 4 when the others have 5 or less.
 void check_match_win(void);
-// Reports 10 when the human is to play last in the hand holding a king; the frame loop runs it
-// before every tap on the game screen while the human is to move.
+// Reports the king kept to play last when the human holds one for the hand's last play.
 void check_king_as_last(void);

@@ -1,11 +1,11 @@
 // The end of a hand: the leftovers, the points of the hand and whether the match is won.
 #include <cstdio>
 
+#include "game/achievement_ids.h"
 #include "game/events.h"
 #include "game/rules.h"
 
 enum {
-    ACH_FIVE_SWEEPS = 7,
     MATCH_SWEEPS_NEEDED = 5,
     ALL_COINS = 10,
     ALL_SEVENS = 4,
@@ -113,7 +113,7 @@ void finish_hand(void)
     take_leftovers();
     score_hand();
     emit_event(EVENT_SCORE, -1);
-    engine_output.show_notice("Nueva mano. Barajando...", 100, 110, 150);
+    engine_output.show_notice("Nueva mano. Barajando...", 100, 110, SHOW_FRAMES);
 
     int winner = match_winner();
     if (winner < 0) {
@@ -131,6 +131,6 @@ void finish_hand(void)
     engine_output.draw_winner_line(result, 100, 120);
     if (winner == 0)
         check_match_win();
-    engine_output.hold_frames(150);
+    engine_output.hold_frames(SHOW_FRAMES);
     engine_output.match_over();
 }

@@ -14,7 +14,7 @@ static GameState program_start_state(void)
     return state;
 }
 
-static const MatchSettings program_start_settings = {2, 31, 0};
+static const MatchSettings program_start_settings = {2, 31, 0, 0};
 
 GameState game = program_start_state();
 MatchSettings settings = program_start_settings;
@@ -58,13 +58,19 @@ int hand_count(int player)
     return count;
 }
 
-int table_slot_of(const Card &card)
+int king_to_play_last(int player)
 {
-    for (int slot = 0; slot < TABLE_SLOTS; slot++) {
-        const Card &on_table = game.table[slot];
-        if (is_occupied(on_table) && on_table.suit == card.suit && on_table.rank == card.rank)
-            return slot;
+    int cards_in_hands = 0;
+    for (int p = 0; p < settings.player_count && p < MAX_PLAYERS; p++)
+        cards_in_hands += hand_count(p);
+    int king = -1;
+    for (int slot = 0; slot < HAND_SLOTS; slot++) {
+        const Card &card = game.hands[player][slot];
+        if (is_occupied(card) && card.rank == KING_RANK)
+            king = slot;
     }
+    if (cards_in_hands == settings.player_count + 1 && king >= 0 && game.next_card >= DECK_SIZE)
+        return king;
     return -1;
 }
 

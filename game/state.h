@@ -13,6 +13,10 @@ enum {
     COINS = 0,
     SEVEN_RANK = 6,
     KING_RANK = 9,
+    FIFTEEN = 15,        // what a capture's cards add up to
+    OPENING_TABLE = 4,   // cards dealt to the table with a new hand
+    NOTICE_FRAMES = 100, // how long a notice of the rules stays on the screen
+    SHOW_FRAMES = 150,   // how long a computer player's move, a hand's end or a match's end stays
 };
 
 struct Card {
@@ -49,6 +53,7 @@ struct MatchSettings {
     int32_t player_count;   // 2, 3 or 4
     int32_t target_points;  // 11, 21 or 31
     int32_t rule_set;       // 0 simple ("sencillas"), 1 complete ("completas")
+    int32_t level;          // 0 Normal (default), 1 Experto
 };
 
 extern GameState game;
@@ -65,8 +70,9 @@ int table_sum(void);
 // The lowest empty table slot, where a laid card goes, or -1 when all are taken.
 int first_empty_table_slot(void);
 int hand_count(int player);
-// The table slot holding the card of this suit and rank, or -1.
-int table_slot_of(const Card &card);
+// The hand slot of a king player holds while it is to make the hand's last play (the deck spent, two
+// cards in its hand against one in every other), or -1.
+int king_to_play_last(int player);
 // Counts one captured card into sheets[player]; the caller empties its slot.
 void credit_card(int player, const Card &card);
 // The turn goes to the next player, wrapping to 0.

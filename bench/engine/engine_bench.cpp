@@ -91,6 +91,7 @@ void two_player_match(benchmark::State &state)
         reset_engine_output();
         settings.player_count = 2;
         settings.target_points = 31;
+        seat_computer_players(&normal_player);
         srand(seed++);
         const MatchResult result = play_match(SEAT0_CAPTURE);
         hands += result.hands;

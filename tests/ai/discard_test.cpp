@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai.h"
+#include "game/rules.h"
 #include "tests/ai/position_builder.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(ChooseDiscard, FollowsTheCascade)
         for (size_t i = 0; i < c.table.size(); i++)
             game.table[i] = c.table[i];
         put_hand(1, c.hand[0], c.hand[1], c.hand[2]);
-        EXPECT_EQ(c.rules[0], discard_king_as_last(1));
+        EXPECT_EQ(c.rules[0], king_to_play_last(1));
         EXPECT_EQ(c.rules[1], discard_low_sum(1));
         EXPECT_EQ(c.rules[2], discard_over_fifteen(1));
         EXPECT_EQ(c.rules[3], discard_odd_value(1));
@@ -82,7 +83,7 @@ TEST(DiscardKingAsLast, OnlyForTheLastPlayOfTheHand)
         put_hand(1, c.hand[0], c.hand[1], c.hand[2]);
         // Whatever the table holds, the king goes first.
         game.table[0] = C(1, 3);
-        EXPECT_EQ(c.king, discard_king_as_last(1));
+        EXPECT_EQ(c.king, king_to_play_last(1));
         if (c.king >= 0) {
             EXPECT_EQ(c.king, choose_discard(1));
         }
@@ -105,9 +106,11 @@ TEST(ChooseDiscard, EmptyHandGivesNoSlotAndLaysNothing)
     clear_position(2);
     game.table[0] = C(8, 1);
     EXPECT_EQ(-1, choose_discard(1));
-    lay_card(1, -1);
+    game.current_player = 1;
+    play_computer_turn(1);
     EXPECT_EQ(1, table_count());
     EXPECT_EQ(NO_SLOT, game.last_laid_slot);
+    EXPECT_EQ(0, game.current_player);
 }
 
 }  // namespace

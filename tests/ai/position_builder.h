@@ -22,6 +22,7 @@ inline void clear_position(int player_count)
     reset_game_state();
     reset_ai_state();
     reset_engine_output();
+    seat_computer_players(&normal_player);
     settings.player_count = player_count;
     for (Card &card : game.table)
         card = none();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai.h"
+#include "game/achievement_ids.h"
+#include "game/rules.h"
 #include "game/output.h"
 #include "tests/ai/position_builder.h"
 
@@ -46,8 +48,7 @@ void record_report(int id)
 
 void record_event(const MoveEvent *event)
 {
-    static const char *const names[] = {"match", "hand", "opening", "steal", "capture", "lay", "round", "score", "win"};
-    recording.log.push_back(std::string("event ") + names[event->kind]);
+    recording.log.push_back(std::string("event ") + event_name(event->kind));
     recording.events.push_back(*event);
 }
 
@@ -80,10 +81,10 @@ TEST(ComputerMove, StealThenCaptureThenPass)
     put_hand(1, none(), C(2, 1), none());
     start_recording(1);
 
-    computer_move(1);
+    play_computer_turn(1);
 
-    const std::vector<std::string> expected_log = {"event steal", "notice 150", "event capture", "notice 150",
-                                                    "report 9"};
+    const std::vector<std::string> expected_log = {"event STEAL", "notice 150", "event CAPTURE", "notice 150",
+                                                    "report " + std::to_string(ACH_SWEEP_LEFT_TO_NEXT)};
     EXPECT_EQ(expected_log, recording.log);
     ASSERT_EQ(2u, recording.events.size());
     EXPECT_EQ((std::vector<std::string>{"10/1", "5/3"}), cards_of(recording.events[0]));
@@ -102,7 +103,7 @@ TEST(ComputerMove, StealThenCaptureThenPass)
     EXPECT_EQ(5, game.sheets[1].cards);
     EXPECT_EQ(1, game.sheets[1].sweeps);  // the capture emptied the table
     EXPECT_EQ(1, game.last_capturer);
-    EXPECT_EQ(std::vector<int>{9}, recording.reports);
+    EXPECT_EQ(std::vector<int>{ACH_SWEEP_LEFT_TO_NEXT}, recording.reports);
     EXPECT_EQ(2, game.last_laid_slot);  // captures leave it alone
     EXPECT_EQ(0, game.current_player);
 }
@@ -118,8 +119,8 @@ struct SweepCase {
 TEST(ComputerMove, SweepsAreCountedAndPlayerOnesReported)
 {
     const SweepCase cases[] = {
-        {"player 1 steals the whole table", 2, 1, true, {9}},
-        {"player 1 captures the whole table", 3, 1, false, {9}},
+        {"player 1 steals the whole table", 2, 1, true, {ACH_SWEEP_LEFT_TO_NEXT}},
+        {"player 1 captures the whole table", 3, 1, false, {ACH_SWEEP_LEFT_TO_NEXT}},
         {"player 2 steals the whole table", 3, 2, true, {}},
         {"player 3 captures the whole table", 4, 3, false, {}},
     };
@@ -136,7 +137,7 @@ TEST(ComputerMove, SweepsAreCountedAndPlayerOnesReported)
             put_hand(c.player, none(), none(), C(5, 3));
         }
         start_recording(c.player);
-        computer_move(c.player);
+        play_computer_turn(c.player);
         EXPECT_EQ(1, game.sheets[c.player].sweeps);
         EXPECT_EQ(c.reports, recording.reports);
         // A steal makes nobody the last capturer.
@@ -155,8 +156,9 @@ TEST(ComputerMove, SevensAndCoinsAreCheckedAfterEachCrediting)
     game.last_laid_slot = 1;
     put_hand(1, C(7, 2), none(), none());
     start_recording(1);
-    computer_move(1);
-    EXPECT_EQ((std::vector<int>{5, 5, 5, 9}), recording.reports);
+    play_computer_turn(1);
+    EXPECT_EQ((std::vector<int>{ACH_ALL_SEVENS, ACH_ALL_SEVENS, ACH_ALL_SEVENS, ACH_SWEEP_LEFT_TO_NEXT}),
+              recording.reports);
     EXPECT_EQ(4, game.sheets[1].cards);
 }
 
@@ -166,12 +168,12 @@ TEST(ComputerMove, LayDownIsShownShadedThenCleared)
     put_table({{0, C(8, 1)}, {2, C(1, 2)}});
     put_hand(1, C(2, 1), none(), none());
     start_recording(1);
-    computer_move(1);
+    play_computer_turn(1);
 
     ASSERT_EQ(1u, recording.events.size());
     EXPECT_EQ(EVENT_LAY, recording.events[0].kind);
     EXPECT_EQ(1, recording.events[0].slot);
-    EXPECT_EQ((std::vector<std::string>{"event lay", "notice 150"}), recording.log);
+    EXPECT_EQ((std::vector<std::string>{"event LAY", "notice 150"}), recording.log);
     EXPECT_EQ(std::vector<int>{1}, recording.notices[0].marked_table_slots);
     EXPECT_EQ(1, game.table[1].rank);
     EXPECT_EQ(0, game.table[1].marked);
@@ -194,7 +196,7 @@ TEST(ComputerMove, FullTableLaysNothingAndPasses)
     ASSERT_EQ(TABLE_SLOTS, slot);
     put_hand(2, C(10, 3), none(), none());
     start_recording(2);
-    computer_move(2);
+    play_computer_turn(2);
 
     ASSERT_EQ(1u, recording.events.size());
     EXPECT_EQ(EVENT_LAY, recording.events[0].kind);

@@ -2,6 +2,7 @@
 #include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/frame_loop.h"
+#include "game/achievement_ids.h"
 #include "screen_fixture.h"
 
 #include <vector>
@@ -134,7 +135,7 @@ TEST_F(FrameLoopTest, KingKeptLastIsReportedOnAnyTap)
     pointer_x = 5;
     pointer_y = 150;
     handle_event(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
-    EXPECT_EQ(reports, std::vector<int>{10});
+    EXPECT_EQ(reports, std::vector<int>{ACH_KING_AS_LAST});
 
     reports.clear();
     game.current_player = 1;

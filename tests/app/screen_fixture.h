@@ -1,6 +1,7 @@
 // A real 16-bit screen on SDL's dummy video driver with the game's pictures and font, for pixel checks.
 #pragma once
 
+#include "ai/ai.h"
 #include "app/app_state.h"
 #include "app/cursor.h"
 #include "app/frame_timing.h"
@@ -47,6 +48,7 @@ protected:
         reset_engine_output();
         reset_cursor();
         reset_frame_timing();
+        seat_computer_players(&normal_player);
         screen = shared_screen;
         font = shared_font;
         for (Card &card : game.table)

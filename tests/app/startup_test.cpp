@@ -134,9 +134,9 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
 
     const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011"};
     for (int i = 0; i < 11; i++) {
-        char source[32];
-        snprintf(source, sizeof source, "%s/bmps/exp%02d.bmp", src.c_str(), i + 1);
-        EXPECT_EQ(read_file(game_dir + icons[i]), read_file(std::string(source) + "")) << icons[i];
+        char name[16];
+        snprintf(name, sizeof name, "exp%02d.bmp", i + 1);
+        EXPECT_EQ(read_file(game_dir + icons[i]), read_file(src + "/bmps/" + name)) << icons[i];
     }
     EXPECT_EQ(read_file(game_dir + "exp.icon"), read_file(src + "/bmps/exp.icon.bmp"));
 

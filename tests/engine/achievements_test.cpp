@@ -16,9 +16,9 @@ TEST_F(Achievements, SevensAndCoinsLookOnlyAtTheHumansOwnSheet)
         std::vector<std::pair<int, int>> sevens_coins;  // per sheet
         std::vector<std::string> reports;
     } cases[] = {
-        {2, {{4, 10}, {0, 0}}, {"report 5", "report 6"}},
-        {2, {{3, 10}, {1, 0}}, {"report 6"}},
-        {2, {{4, 9}, {0, 1}}, {"report 5"}},
+        {2, {{4, 10}, {0, 0}}, {report_line(ACH_ALL_SEVENS), report_line(ACH_ALL_COINS)}},
+        {2, {{3, 10}, {1, 0}}, {report_line(ACH_ALL_COINS)}},
+        {2, {{4, 9}, {0, 1}}, {report_line(ACH_ALL_SEVENS)}},
         {2, {{0, 0}, {4, 10}}, {}},
         {4, {{2, 5}, {0, 0}, {2, 5}, {0, 0}}, {}},
     };
@@ -56,7 +56,7 @@ TEST_F(Achievements, KingCheckFindsTheHumanPlayingLastWithAKing)
         for (int p = 0; p < c.players; p++)
             set_hand(p, p < int(c.hands.size()) ? c.hands[p] : "");
         check_king_as_last();
-        EXPECT_EQ(recorded, c.reported ? std::vector<std::string>{"report 10"} : std::vector<std::string>{})
+        EXPECT_EQ(recorded, c.reported ? std::vector<std::string>{report_line(ACH_KING_AS_LAST)} : std::vector<std::string>{})
             << c.name;
     }
 }

@@ -175,7 +175,7 @@ TEST_F(HumanMove, CaptureCreditsTheSeatAndReportsBeforeAndAfterTheHandCard)
     EXPECT_EQ(game.sheets[0].sevens, 4);
     EXPECT_EQ(game.sheets[0].coins, 10);
     EXPECT_EQ(game.last_capturer, 0);
-    EXPECT_EQ(recorded, (std::vector<std::string>{"event CAPTURE 0", "report 5", "report 5", "report 6"}));
+    EXPECT_EQ(recorded, (std::vector<std::string>{"event CAPTURE 0", report_line(ACH_ALL_SEVENS), report_line(ACH_ALL_SEVENS), report_line(ACH_ALL_COINS)}));
 }
 
 TEST_F(HumanMove, LayDownGoesToTheLowestEmptySlotClearedOfMarks)

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "ai/ai.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 
 TEST(Match, StartDrawsTheFirstPlayerDealsAndPlaysUntilTheHumanMoves)
 {
+    seat_computer_players(&normal_player);
     for (int players = 2; players <= 4; players++) {
         for (unsigned seed = 1; seed <= 6; seed++) {
             reset_all_and_record();
@@ -54,6 +56,7 @@ static unsigned seed_with_human_first(int players)
 // The leftovers of a hand without captures go to the last capturer, who must be a player of this match.
 TEST(Match, CapturerLeftFromALargerMatchIsNotCarriedIntoASmallerOne)
 {
+    seat_computer_players(&normal_player);
     const struct {
         int players, capturer_before, capturer_after;
     } cases[] = {{2, 3, 0}, {3, 3, 0}, {3, 2, 2}, {4, 3, 3}};

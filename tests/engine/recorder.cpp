@@ -3,12 +3,7 @@
 
 #include <sstream>
 
-#include "ai/ai.h"
-
 std::vector<std::string> recorded;
-
-static const char *const kind_names[] = {"MATCH", "HAND",  "OPENING", "STEAL", "CAPTURE",
-                                         "LAY",   "ROUND", "SCORE",   "WIN"};
 
 static void record_notice(const char *text, int x, int y, int frames)
 {
@@ -22,18 +17,19 @@ static void record_winner(const char *text, int x, int y)
 }
 
 static void record_hold(int frames) { recorded.push_back("hold " + std::to_string(frames)); }
-static void record_report(int id) { recorded.push_back("report " + std::to_string(id)); }
+std::string report_line(int id) { return "report " + std::to_string(id); }
+
+static void record_report(int id) { recorded.push_back(report_line(id)); }
 static void record_match_over(void) { recorded.push_back("match_over"); }
 
 static void record_event(const MoveEvent *event)
 {
-    recorded.push_back("event " + std::string(kind_names[event->kind]) + " " + std::to_string(event->player));
+    recorded.push_back("event " + std::string(event_name(event->kind)) + " " + std::to_string(event->player));
 }
 
 void reset_all_and_record(void)
 {
     reset_game_state();
-    reset_ai_state();
     engine_output = {record_notice, record_winner, record_hold, record_report, record_match_over, record_event};
     recorded.clear();
 }

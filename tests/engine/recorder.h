@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/achievement_ids.h"
 #include "game/output.h"
 #include "game/state.h"
 
@@ -11,8 +12,10 @@
 // "hold frames", "report id", "match_over", "event <KIND> player".
 extern std::vector<std::string> recorded;
 
-// Resets the game, the computer players' storage and the outputs, and binds the recorder.
+// Resets the game and the outputs, and binds the recorder.
 void reset_all_and_record(void);
+// The line of a report of achievement id.
+std::string report_line(int id);
 // Only the lines that start with prefix, in order.
 std::vector<std::string> recorded_with(const std::string &prefix);
 

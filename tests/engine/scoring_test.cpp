@@ -69,7 +69,7 @@ TEST_F(Scoring, FiveSweepsInAMatchAreReportedAtEveryLaterHandEnd)
         game.sheets[1].sweeps = 5;
         score_hand();
         EXPECT_EQ(game.match_sweeps, h.before + h.sweeps);
-        EXPECT_EQ(recorded_with("report 7").size(), h.reported ? 1u : 0u) << h.before << "+" << h.sweeps;
+        EXPECT_EQ(recorded_with(report_line(ACH_FIVE_SWEEPS)).size(), h.reported ? 1u : 0u) << h.before << "+" << h.sweeps;
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(Scoring, LeftoversGoToTheLastCapturersOwnSheetAndRunTheChecks)
     set_table("26");
     take_leftovers();
     EXPECT_EQ(game.captures_since_deal, 1);
-    EXPECT_EQ(recorded, std::vector<std::string>{"report 5"});
+    EXPECT_EQ(recorded, std::vector<std::string>{report_line(ACH_ALL_SEVENS)});
 }
 
 TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
@@ -104,19 +104,19 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
         std::vector<std::string> reports;
     } cases[] = {
         {2, 11, {11, 11}, -1, "", {}},
-        {2, 11, {12, 11}, 0, "Has ganado la partida.", {"report 1"}},
-        {2, 11, {11, 5}, 0, "Has ganado la partida.", {"report 1", "report 4"}},
-        {2, 11, {11, 6}, 0, "Has ganado la partida.", {"report 1"}},
+        {2, 11, {12, 11}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE)}},
+        {2, 11, {11, 5}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE), report_line(ACH_CRUSHING)}},
+        {2, 11, {11, 6}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE)}},
         {2, 31, {0, 31}, 1, "Ha ganado el jugador 2.", {}},
         {2, 31, {30, 12}, -1, "", {}},
         {3, 11, {13, 9, 13}, -1, "", {}},
         {3, 11, {9, 13, 9}, 1, "Ha ganado el jugador 2.", {}},
         {3, 11, {12, 12, 13}, 2, "Ha ganado el jugador 3.", {}},
         {3, 11, {5, 10, 9}, -1, "", {}},
-        {3, 21, {21, 5, 6}, 0, "Has ganado la partida.", {"report 2"}},
-        {3, 21, {21, 5, 5}, 0, "Has ganado la partida.", {"report 2", "report 4"}},
-        {4, 21, {21, 20, 0, 0}, 0, "Has ganado la partida.", {"report 3"}},
-        {4, 21, {22, 5, 0, 0}, 0, "Has ganado la partida.", {"report 3", "report 4"}},
+        {3, 21, {21, 5, 6}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TWO)}},
+        {3, 21, {21, 5, 5}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TWO), report_line(ACH_CRUSHING)}},
+        {4, 21, {21, 20, 0, 0}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TEAM)}},
+        {4, 21, {22, 5, 0, 0}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TEAM), report_line(ACH_CRUSHING)}},
         {4, 21, {3, 21, 0, 0}, 1, "Ha ganado el jugador 2.", {}},
     };
     for (const Case &c : cases) {

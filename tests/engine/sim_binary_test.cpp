@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -227,4 +228,73 @@ TEST(SimBinary, SeededLogIsRepeatableAndWellFormed)
     EXPECT_EQ(ends, 3);
     EXPECT_GT(steals, 0) << "a seat that never captures leaves steals";
     EXPECT_NE(first.out, run_sim("--seed 4243 --players 3 --target 11 --rules 1 --matches 3 --seat0 lay --log").out);
+}
+
+// FNV-1a over 64 bits: a fixed digest of a whole log, so that any change to a single byte shows.
+static uint64_t fnv1a(const std::string &text)
+{
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+// Whole seeded logs, every byte of them, across the player counts, targets, rule sets and seat-0
+// policies: the digests were taken from the game as it plays, so any change in how a move is carried
+// out, credited, reported or logged shows here.
+TEST(SimBinary, SeededLogsKeepTheirDigests)
+{
+    struct Case {
+        unsigned seed;
+        int players, target, rules, matches;
+        const char *seat0;
+        uint64_t digest;
+    } cases[] = {
+        {1u, 2, 11, 0, 2, "capture", 0xba9e40bbee69db66ull},
+        {77u, 2, 11, 0, 3, "lay", 0xf50dc5b42c07d9e0ull},
+        {4242u, 2, 11, 1, 4, "capture", 0x7039b1d9c22f4601ull},
+        {3000000000u, 2, 11, 1, 2, "lay", 0x380a9e7cfa94089aull},
+        {123456789u, 2, 21, 0, 3, "capture", 0x3a8c185fc744666full},
+        {4294967295u, 2, 21, 0, 4, "lay", 0x147ab12d21af310cull},
+        {1u, 2, 21, 1, 2, "capture", 0x16043382891fb582ull},
+        {77u, 2, 21, 1, 3, "lay", 0x0eee49b83bf05368ull},
+        {4242u, 2, 31, 0, 4, "capture", 0x727499fbea4e06e0ull},
+        {3000000000u, 2, 31, 0, 2, "lay", 0x24b7eb5f4dba9062ull},
+        {123456789u, 2, 31, 1, 3, "capture", 0x8450a2be6c9289d9ull},
+        {4294967295u, 2, 31, 1, 4, "lay", 0x2012f9f5bffa2781ull},
+        {1u, 3, 11, 0, 2, "capture", 0x04ef8a96f22f2e59ull},
+        {77u, 3, 11, 0, 3, "lay", 0xd1e109fadebe0325ull},
+        {4242u, 3, 11, 1, 4, "capture", 0xf8dd91fd308f89b8ull},
+        {3000000000u, 3, 11, 1, 2, "lay", 0x214e7b1927eba610ull},
+        {123456789u, 3, 21, 0, 3, "capture", 0x9c9782646e9c7c86ull},
+        {4294967295u, 3, 21, 0, 4, "lay", 0x12bac7632af03c51ull},
+        {1u, 3, 21, 1, 2, "capture", 0xb4ecdd8eddb71884ull},
+        {77u, 3, 21, 1, 3, "lay", 0x6d15a8899ef01b28ull},
+        {4242u, 3, 31, 0, 4, "capture", 0xe7ac6b231e5f413cull},
+        {3000000000u, 3, 31, 0, 2, "lay", 0x6debd1b9e3013d0aull},
+        {123456789u, 3, 31, 1, 3, "capture", 0xbf4ff5414407ddbcull},
+        {4294967295u, 3, 31, 1, 4, "lay", 0x6828423780f4ccf0ull},
+        {1u, 4, 11, 0, 2, "capture", 0xf4c777feb42e8454ull},
+        {77u, 4, 11, 0, 3, "lay", 0x50924efbe1a63250ull},
+        {4242u, 4, 11, 1, 4, "capture", 0xb963e8f629734a37ull},
+        {3000000000u, 4, 11, 1, 2, "lay", 0xa623436e9f690ac0ull},
+        {123456789u, 4, 21, 0, 3, "capture", 0xf4b6156f985a7165ull},
+        {4294967295u, 4, 21, 0, 4, "lay", 0x0ba228ade5f8a44cull},
+        {1u, 4, 21, 1, 2, "capture", 0xc6504caa5438a67full},
+        {77u, 4, 21, 1, 3, "lay", 0xa111ea3d18973bd5ull},
+        {4242u, 4, 31, 0, 4, "capture", 0xd40975d4e21e62fdull},
+        {3000000000u, 4, 31, 0, 2, "lay", 0x37c41146af15ed97ull},
+        {123456789u, 4, 31, 1, 3, "capture", 0xbec223d278f0b2b9ull},
+        {4294967295u, 4, 31, 1, 4, "lay", 0x1e9d842683c149f2ull},
+    };
+    for (const Case &c : cases) {
+        const std::string args = "--seed " + std::to_string(c.seed) + " --players " + std::to_string(c.players) +
+                                 " --target " + std::to_string(c.target) + " --rules " + std::to_string(c.rules) +
+                                 " --matches " + std::to_string(c.matches) + " --seat0 " + c.seat0 + " --log";
+        SimRun run = run_sim(args);
+        ASSERT_EQ(run.status, 0) << args;
+        EXPECT_EQ(fnv1a(run.out), c.digest) << args;
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ai/ai.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 #include "tools/sim/play_loop.h"
@@ -74,27 +75,27 @@ static void check_event(const MoveEvent *event)
     case EVENT_HAND:
         takes_this_hand = 0;
         expected_next_card = 3 * n + 4;
-        check_cards("deal", 220 - 15 * takes_this_hand);
+        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
         break;
     case EVENT_ROUND:
         expected_next_card += 3 * n;
-        check_cards("round", 220 - 15 * takes_this_hand);
+        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
         break;
     case EVENT_OPENING:
     case EVENT_STEAL:
-        check_cards("steal or opening", 220 - 15 * takes_this_hand);
+        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
         if (event_sum(*event) != 15)
             fail("a steal or opening sweep worth " + std::to_string(event_sum(*event)));
         takes_this_hand++;
         break;
     case EVENT_CAPTURE:
-        check_cards("capture", 220 - 15 * takes_this_hand);
+        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
         if (event_sum(*event) + card_value(event->card) != 15)
             fail("a capture worth " + std::to_string(event_sum(*event) + card_value(event->card)));
         takes_this_hand++;
         break;
     case EVENT_LAY:
-        check_cards("lay", 220 - 15 * takes_this_hand);
+        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
         break;
     case EVENT_SCORE: {
         // Everything is captured now; what the leftovers were worth follows from the takes.
@@ -103,7 +104,7 @@ static void check_event(const MoveEvent *event)
             fail("leftovers worth " + std::to_string(leftovers));
         if (game.next_card != DECK_SIZE || table_count() != 0)
             fail("a hand scored before its cards were all played");
-        check_cards("score", 0);
+        check_cards(event_name(event->kind), 0);
         break;
     }
     case EVENT_WIN: {
@@ -126,6 +127,7 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
 {
     reset_all_and_record();
     reset_engine_output();
+    seat_computer_players(&normal_player);
     engine_output.move_event = check_event;
     failures = 0;
     events_checked = 0;
@@ -136,7 +138,7 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
         for (int players = 2; players <= 4; players++)
             for (int target : {11, 21, 31})
                 for (int rules = 0; rules <= 1; rules++) {
-                    settings = MatchSettings{players, target, rules};
+                    settings = MatchSettings{players, target, rules, 0};
                     for (int m = 0; m < 60; m++) {
                         MatchResult result = play_match(policy);
                         matches++;

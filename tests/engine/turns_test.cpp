@@ -3,12 +3,17 @@
 
 #include <cstdlib>
 
+#include "ai/ai.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 
 class Turns : public ::testing::Test {
 protected:
-    void SetUp() override { reset_all_and_record(); }
+    void SetUp() override
+    {
+        reset_all_and_record();
+        seat_computer_players(&normal_player);
+    }
 
     // A dealt hand with the given table, the hand's first player to move.
     void deal(int players, int first, const char *table)
@@ -54,9 +59,9 @@ TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
         std::vector<std::string> expected = {"event OPENING " + std::to_string(c.dealer),
                                              "notice Escoba de mano. 110 120 100"};
         if (c.dealer == 0)
-            expected.push_back("report 8");
+            expected.push_back(report_line(ACH_OPENING_SWEEP));
         EXPECT_EQ(std::vector<std::string>(recorded.begin(), recorded.begin() + expected.size()), expected);
-        EXPECT_EQ(recorded_with("report 8").size(), c.dealer == 0 ? 1u : 0u);
+        EXPECT_EQ(recorded_with(report_line(ACH_OPENING_SWEEP)).size(), c.dealer == 0 ? 1u : 0u);
     }
 }
 
@@ -85,7 +90,7 @@ TEST_F(Turns, HandEndReportsCleanRoundBeforeScoringAndDealsTheNextHand)
     game.last_capturer = 0;
     advance_turns();
 
-    EXPECT_EQ(recorded, (std::vector<std::string>{"report 11", "event SCORE -1",
+    EXPECT_EQ(recorded, (std::vector<std::string>{report_line(ACH_CLEAN_ROUND), "event SCORE -1",
                                                   "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}));
     EXPECT_EQ(game.current_player, 1);
     EXPECT_EQ(game.opening_pending, 1);
@@ -120,4 +125,30 @@ TEST_F(Turns, EveryComputerPlaysInOneCallUntilTheHumanIsToMove)
         for (const Card &card : game.hands[p])
             in_hands += is_occupied(card);
     EXPECT_EQ(in_hands, 6);
+}
+
+// A round end in the middle of a hand reports the clean round exactly when the human captured
+// nothing since the deal, whether the deck goes on or is spent.
+TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
+{
+    struct Case {
+        int next_card, captures;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {10, 0, {report_line(ACH_CLEAN_ROUND), "event ROUND 0"}},
+        {40, 0, {report_line(ACH_CLEAN_ROUND), "event SCORE -1", "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}},
+        {10, 1, {"event ROUND 0"}},
+    };
+    for (const Case &c : cases) {
+        reset_all_and_record();
+        deal(2, 0, "39 38");
+        game.opening_pending = 0;
+        set_hand(0, "");
+        set_hand(1, "");
+        game.next_card = c.next_card;
+        game.captures_since_deal = c.captures;
+        game.last_capturer = 0;
+        advance_turns();
+        EXPECT_EQ(recorded, c.expected) << "next card " << c.next_card << ", captures " << c.captures;
+    }
 }

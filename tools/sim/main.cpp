@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "ai/ai.h"
 #include "game/rules.h"
 #include "tools/sim/event_log.h"
 #include "tools/sim/play_loop.h"
@@ -127,6 +128,7 @@ int main(int argc, char **argv)
     settings.player_count = options.players;
     settings.target_points = options.target;
     settings.rule_set = options.rules;
+    seat_computer_players(&normal_player);
     if (options.log)
         bind_event_log(stdout);
 

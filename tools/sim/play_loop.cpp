@@ -2,6 +2,7 @@
 #include "tools/sim/play_loop.h"
 
 #include "ai/ai.h"
+#include "game/layout.h"
 #include "game/output.h"
 #include "game/rules.h"
 
@@ -27,31 +28,25 @@ static void watch_move_event(const MoveEvent *event)
     caller_output.move_event(event);
 }
 
-// A tap on a hand card, as handle_game_tap makes it, preceded like every tap by the king check.
-static void tap_hand_card(int slot)
+// A tap in the middle of a slot's tap rectangle, as the frame loop passes it on.
+static void tap(const SlotRect &r)
 {
-    check_king_as_last();
-    game.hands[0][slot].marked = 1;
-    resolve_human_move();
+    handle_game_tap(r.x + r.w / 2, r.y + r.h / 2);
 }
 
 void play_seat0(Seat0Policy policy)
 {
-    if (policy == SEAT0_CAPTURE && find_best_capture(0)) {
-        // Each table card is a tap of its own before the hand card's tap.
-        const int hand_slot = candidates[best_candidate].hand_slot;
-        for (int k = 0; k < table_list_count; k++) {
-            if (!selection[k])
-                continue;
-            check_king_as_last();
-            const int slot = table_slot_of(table_list[k]);
-            if (slot >= 0)
-                game.table[slot].marked = 1;
-        }
-        tap_hand_card(hand_slot);
+    MoveChoice choice{};
+    if (policy == SEAT0_CAPTURE)
+        normal_player.choose_move(0, &choice);
+    else
+        choice.hand_slot = choose_discard(0);
+    if (choice.hand_slot < 0)
         return;
-    }
-    tap_hand_card(choose_discard(0));
+    // Each table card is a tap of its own before the hand card's tap.
+    for (int i = 0; i < choice.take.count; i++)
+        tap(table_slot_tap(choice.take.slots[i]));
+    tap(hand_slot_tap(choice.hand_slot));
 }
 
 MatchResult play_match(Seat0Policy policy)

@@ -1,0 +1,30 @@
+// The seat of the computer players: what they choose, as plain data, and who sits where. The rules carry
+// out every choice; a player only looks at the game and decides.
+#pragma once
+
+#include "game/state.h"
+
+struct TableTake {
+    int32_t count;               // 0 = none
+    int32_t slots[TABLE_SLOTS];  // the table slots taken, ascending
+};
+
+struct MoveChoice {
+    int32_t hand_slot;  // -1 for an empty hand
+    TableTake take;     // count 0: the hand card is laid
+};
+
+struct ComputerPlayer {
+    // A steal to make before the move: true with the table slots of a fifteen that holds the card laid
+    // last, or false when there is none (the rules make a player take one when one exists).
+    bool (*choose_steal)(int player, TableTake *take);
+    // The hand card to play and the table cards it takes (none: it is laid); hand_slot -1 for an empty hand.
+    void (*choose_move)(int player, MoveChoice *choice);
+};
+
+// Which computer player sits at each seat (per seat, so one seat can play another level than the rest).
+// Empty until the program seats its players; the turns wait at an empty seat.
+extern const ComputerPlayer *seat_players[MAX_PLAYERS];
+
+// Seats player at every seat.
+void seat_computer_players(const ComputerPlayer *player);
