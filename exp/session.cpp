@@ -3,8 +3,10 @@
 #include "exp/files.h"
 #include "exp/state.h"
 
-#include <cstdio>
+#include <limits>
 #include <sys/stat.h>
+
+namespace exp_internal {
 
 // Directories are created so that the program and other software of the device can write in them.
 static constexpr mode_t GAME_DIR_MODE = 0777;
@@ -39,6 +41,12 @@ static bool leaves_directory(const std::string &path)
     return false;
 }
 
+bool stays_in_store(const std::string &directory_name)
+{
+    return !directory_name.empty() && directory_name != "." && directory_name[0] != '/' &&
+           !leaves_directory(directory_name);
+}
+
 void read_active_user()
 {
     std::string line;
@@ -50,19 +58,14 @@ void read_active_user()
     exp_state.user_dir = exp_state.root_dir + line + "/";
 }
 
-int read_user_config()
+void apply_user_config(const std::vector<unsigned char> &bytes)
 {
-    std::FILE *file = std::fopen((exp_state.user_dir + "exp.cfg").c_str(), "rb");
-    if (!file)
-        return 0;
-
     // Step 1. Collect the lines up to the first one that is too long; a zero byte ends a line's text.
     std::vector<std::string> lines;
     std::string line;
     std::size_t length = 0;  // every byte of the line, also those after a zero
     bool too_long = false;
-    int c;
-    while ((c = std::fgetc(file)) != EOF) {
+    for (const unsigned char c : bytes) {
         if (c == '\n') {
             lines.push_back(line);
             line.clear();
@@ -79,10 +82,6 @@ int read_user_config()
     }
     if (!too_long && !line.empty())
         lines.push_back(line);
-    const bool read_failed = std::ferror(file);
-    std::fclose(file);
-    if (read_failed)
-        return 0;
 
     // Step 2. Apply the settings in file order, so later lines override earlier ones.
     for (const std::string &entry : lines) {
@@ -100,6 +99,14 @@ int read_user_config()
             exp_state.user_name = value;
         }
     }
+}
+
+int read_user_config()
+{
+    std::vector<unsigned char> bytes;
+    if (!read_file(exp_state.user_dir + "exp.cfg", bytes, std::numeric_limits<std::size_t>::max()))
+        return 0;
+    apply_user_config(bytes);
     return 1;
 }
 
@@ -113,6 +120,10 @@ void write_title_file()
                              exp_state.game_author.substr(0, AUTHOR_TEXT_BYTES) + "\r\n";
     replace_file(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
+
+}  // namespace exp_internal
+
+using namespace exp_internal;
 
 int exp_start_session(const char *author, const char *title)
 {
@@ -131,6 +142,9 @@ int exp_start_session(const char *author, const char *title)
         return 0;
     exp_state.title_key = make_key(exp_state.game_title);
     if (exp_state.title_key.empty())
+        return 0;
+    // Texts such as "../../esc" would put the game's directory beside the store, not in it.
+    if (!stays_in_store(exp_state.author_key + "_" + exp_state.title_key))
         return 0;
 
     // Step 2. Find the user; without settings there is nobody to keep achievements for.
