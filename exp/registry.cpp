@@ -85,6 +85,43 @@ void write_summary()
     truncate_file(exp_state.user_dir + "update");
 }
 
+bool catch_up_summary()
+{
+    // What exp.dat implies for the four counters.
+    std::int32_t unlocked = 0, registered = 0, earned = 0, points = 0;
+    for (const AchievementRecord &record : exp_state.registry) {
+        registered = add_wrapping(registered, 1);
+        points = add_wrapping(points, record.points);
+        if (record.unlocked) {
+            unlocked = add_wrapping(unlocked, 1);
+            earned = add_wrapping(earned, record.points);
+        }
+    }
+    const ExpState &s = exp_state;
+    bool one_step_behind = false;
+    if (!s.registry.empty() && !s.registry.back().unlocked) {
+        // The last registration reached exp.dat only.
+        const std::int32_t last = s.registry.back().points;
+        one_step_behind = s.unlocked_count == unlocked && s.earned_points == earned &&
+                          s.registered_count == add_wrapping(registered, -1) &&
+                          s.registered_points == add_wrapping(points, -last);
+    }
+    for (const AchievementRecord &record : s.registry) {
+        // An unlock reached exp.dat only.
+        if (record.unlocked && s.unlocked_count == add_wrapping(unlocked, -1) &&
+            s.earned_points == add_wrapping(earned, -record.points) && s.registered_count == registered &&
+            s.registered_points == points)
+            one_step_behind = true;
+    }
+    if (!one_step_behind)
+        return false;
+    exp_state.unlocked_count = unlocked;
+    exp_state.registered_count = registered;
+    exp_state.earned_points = earned;
+    exp_state.registered_points = points;
+    return true;
+}
+
 }  // namespace exp_internal
 
 using namespace exp_internal;

@@ -164,7 +164,7 @@ int exp_start_session(const char *author, const char *title)
     read_base_language();
 
     // Step 4. Count this session before anything can be unlocked in it.
-    read_summary();
+    const int summary_read = read_summary();
     exp_state.session_count = add_wrapping(exp_state.session_count, 1);
     write_summary();
     exp_state.session_active = 1;
@@ -172,6 +172,9 @@ int exp_start_session(const char *author, const char *title)
     // Step 5. A game never run by this user has no registry and so no texts to load yet.
     if (!read_registry())
         return 1;
+    // A run cut off between the rewrites of exp.dat and exp.summary left the counters a step behind.
+    if (summary_read && catch_up_summary())
+        write_summary();
     if (!load_descriptions())
         exp_set_language(exp_state.base_language.c_str());
     return 2;

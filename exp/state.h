@@ -104,6 +104,9 @@ void write_registry();
 void apply_summary(const std::vector<unsigned char> &bytes);
 int read_summary();
 void write_summary();
+// Brings the four counters up to exp.dat when they trail it by exactly one registration or one unlock,
+// the gap a write cut between exp.dat and exp.summary leaves; true when they changed.
+bool catch_up_summary();
 
 // Descriptions and language.
 std::string description_path(const std::string &language);  // empty when the language names no file

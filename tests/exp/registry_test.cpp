@@ -140,3 +140,30 @@ TEST_F(Registry, CountersFromADamagedSummaryWrapInsteadOfOverflowing)
     EXPECT_EQ(file_bytes(SUMMARY), le32s({INT_MIN, INT_MIN, INT_MAX - 5, INT_MAX - 4, 1}));
     EXPECT_EQ(exp_register(2, INT_MAX, 0), 0);
 }
+
+TEST_F(Registry, ACutBetweenRegistryAndSummaryIsCaughtUpAtTheNextStart)
+{
+    // exp.dat holds achievement 1 (10 points, earned) and 2 (20 points, not earned).
+    const Bytes dat = concat(le32s({1, 10, 0, 1}), le32s({2, 20, 0, 0}));
+    const struct {
+        const char *name;
+        std::vector<std::int32_t> summary;
+        std::vector<std::int32_t> after_start;
+    } cases[] = {
+        {"in step", {1, 2, 10, 30, 4}, {1, 2, 10, 30, 5}},
+        {"the registration of 2 cut", {1, 1, 10, 10, 4}, {1, 2, 10, 30, 5}},
+        {"the unlock of 1 cut", {0, 2, 0, 30, 4}, {1, 2, 10, 30, 5}},
+        {"two steps behind is the summary's own", {0, 1, 0, 10, 4}, {0, 1, 0, 10, 5}},
+        {"ahead is the summary's own", {2, 3, 40, 60, 4}, {2, 3, 40, 60, 5}},
+        {"the last record's points but not its count", {1, 2, 10, 10, 4}, {1, 2, 10, 10, 5}},
+    };
+    for (const auto &c : cases) {
+        enter_new_folder();
+        make_directory(GAME_DIR);
+        write_bytes(DAT, dat);
+        write_bytes(SUMMARY, le32s(c.summary));
+        ASSERT_EQ(start(), 2) << c.name;
+        EXPECT_EQ(file_bytes(SUMMARY), le32s(c.after_start)) << c.name;
+        EXPECT_EQ(exp_state.earned_points, c.after_start[2]) << c.name;
+    }
+}
