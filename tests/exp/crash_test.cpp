@@ -5,6 +5,7 @@
 #include "store_fixture.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -81,7 +82,7 @@ namespace {
 
 constexpr int KILLS = 240;
 // Kill moments are drawn up to this many microseconds after the writer starts.
-constexpr int LONGEST_LIFE_US = 12000;
+constexpr int LONGEST_LIFE_US = 5000;
 constexpr const char *GAME_TITLE_TEXT = "title=Night Cards 2\r\nauthor=Tin Cup\r\n";
 
 std::int32_t points_of(int id) { return id % 7 + 1; }
@@ -139,6 +140,21 @@ std::vector<std::int32_t> counters_of(const std::vector<AchievementRecord> &reco
 
 class KilledWriter : public StoreTest {
 protected:
+    void SetUp() override
+    {
+        // The kills try the renames, not the disk: in a memory-backed folder, where flushes cost nothing,
+        // a few milliseconds reach every kind of write of the script.
+        const char *tmp = std::getenv("TMPDIR");
+        const std::string saved = tmp ? tmp : "";
+        if (access("/dev/shm", W_OK) == 0)
+            setenv("TMPDIR", "/dev/shm", 1);
+        StoreTest::SetUp();
+        if (tmp)
+            setenv("TMPDIR", saved.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
     // Checks that every file of the store is a version the script writes; returns the registry's size.
     std::size_t check_files(const std::string &when);
     void check_descriptions(const std::string &language, std::size_t most, bool spanish, const std::string &when);
@@ -165,6 +181,8 @@ void KilledWriter::check_descriptions(const std::string &file, std::size_t most,
 
 std::size_t KilledWriter::check_files(const std::string &when)
 {
+    if (!is_directory(GAME_DIR))
+        return 0;  // killed before the session start made it
     // Nothing but the store's own files and the temporaries a killed write can leave behind.
     for (const auto &entry : std::filesystem::directory_iterator(GAME_DIR)) {
         const std::string name = entry.path().filename().string();
@@ -250,6 +268,7 @@ TEST_F(KilledWriter, EveryFileIsOldOrNewAfterAKillAtAnyMoment)
     std::mt19937 moments(20261216);
     std::uniform_int_distribution<int> life_us(0, LONGEST_LIFE_US);
     int complete_stores = 0;
+    std::size_t registered = 0;
     for (int kill_number = 1; kill_number <= KILLS; ++kill_number) {
         const std::string root = exp_state.root_dir;
         const pid_t writer = fork();
@@ -263,7 +282,7 @@ TEST_F(KilledWriter, EveryFileIsOldOrNewAfterAKillAtAnyMoment)
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
 
         const std::string when = "after kill " + std::to_string(kill_number) + ": ";
-        const std::size_t registered = check_files(when);
+        registered = check_files(when);
         if (HasFailure())
             return;
 
@@ -273,9 +292,10 @@ TEST_F(KilledWriter, EveryFileIsOldOrNewAfterAKillAtAnyMoment)
         EXPECT_EQ(exp_start_session("Tin Cup", "Night Cards 2"), exists(GAME_DIR + std::string("exp.dat")) ? 2 : 1)
             << when;
         EXPECT_EQ(exp_state.registry.size(), registered) << when;
+        const std::vector<std::int32_t> in_memory = {exp_state.unlocked_count, exp_state.registered_count,
+                                                     exp_state.earned_points, exp_state.registered_points};
+        EXPECT_EQ(in_memory, counters_of(exp_state.registry)) << when << "counters against exp.dat";
         if (summary.size() == 20) {
-            EXPECT_EQ(exp_state.unlocked_count, get_le32(&summary[0])) << when;
-            EXPECT_EQ(exp_state.earned_points, get_le32(&summary[8])) << when;
             EXPECT_EQ(exp_state.session_count, get_le32(&summary[16]) + 1) << when;
         }
         if (exp_get_title(1)) {
@@ -291,5 +311,7 @@ TEST_F(KilledWriter, EveryFileIsOldOrNewAfterAKillAtAnyMoment)
             ++complete_stores;
         }
     }
+    // How far the kills got through the script, for whoever tunes the moments.
     RecordProperty("complete_stores", complete_stores);
+    RecordProperty("registered_at_the_end", static_cast<int>(registered));
 }
