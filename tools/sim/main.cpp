@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "game/rules.h"
 #include "tools/sim/event_log.h"
+#include "tools/sim/invariants.h"
 #include "tools/sim/play_loop.h"
 
 static const char usage[] =
     "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1] [--matches M] "
-    "[--seat0 capture|lay] [--log]\n";
+    "[--seat0 capture|lay] [--log] [--check]\n";
 
 struct Options {
     unsigned seed;
@@ -23,6 +25,7 @@ struct Options {
     long matches;
     Seat0Policy seat0;
     bool log;
+    bool check;
 };
 
 // A whole decimal number within [low, high], or false.
@@ -64,6 +67,10 @@ static bool parse_options(int argc, char **argv, Options *options)
             options->log = true;
             continue;
         }
+        if (strcmp(name, "--check") == 0) {
+            options->check = true;
+            continue;
+        }
         const char *value = i + 1 < argc ? argv[++i] : nullptr;
         long long number = 0;
         bool ok = false;
@@ -89,9 +96,25 @@ static bool parse_options(int argc, char **argv, Options *options)
     return true;
 }
 
+// --check: the match under way, and the event output the checker passes every event on to.
+static long checked_match;
+static void (*checked_output)(const MoveEvent *event);
+
+// Stops at the first broken invariant with one line naming it and the match, and status 3.
+static void check_event(const MoveEvent *event)
+{
+    checked_output(event);
+    const std::string failure = check_invariants(event);
+    if (failure.empty())
+        return;
+    fflush(stdout);
+    fprintf(stderr, "match %ld: %s\n", checked_match, failure.c_str());
+    exit(3);
+}
+
 int main(int argc, char **argv)
 {
-    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, false};
+    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, false, false};
     if (!parse_options(argc, argv, &options)) {
         fputs(usage, stderr);
         return 2;
@@ -103,12 +126,17 @@ int main(int argc, char **argv)
     settings.rule_set = options.rules;
     if (options.log)
         bind_event_log(stdout);
+    if (options.check) {
+        checked_output = engine_output.move_event;
+        engine_output.move_event = check_event;
+    }
 
     const int sides = options.players == 4 ? 2 : options.players;
     long wins[MAX_PLAYERS] = {};
     long stuck = 0, hands = 0, moves = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long m = 0; m < options.matches; m++) {
+        checked_match = m + 1;
         const MatchResult result = play_match(options.seat0);
         if (result.stuck) {
             stuck++;
