@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace exp_internal;
+
 static std::string scratch;
 
 // The file is left out, written with the given bytes, or replaced by a directory.
