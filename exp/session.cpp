@@ -3,7 +3,7 @@
 #include "exp/files.h"
 #include "exp/state.h"
 
-#include <limits>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace exp_internal {
@@ -103,8 +103,22 @@ void apply_user_config(const std::vector<unsigned char> &bytes)
 
 int read_user_config()
 {
+    std::FILE *file = std::fopen((exp_state.user_dir + "exp.cfg").c_str(), "rb");
+    if (!file)
+        return 0;
+    // Reading stops inside the first line too long to use, where the settings end, however much follows.
     std::vector<unsigned char> bytes;
-    if (!read_file(exp_state.user_dir + "exp.cfg", bytes, std::numeric_limits<std::size_t>::max()))
+    std::size_t line_length = 0;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) {
+        bytes.push_back(static_cast<unsigned char>(c));
+        line_length = c == '\n' ? 0 : line_length + 1;
+        if (line_length > EXP_LINE_BYTES)
+            break;
+    }
+    const bool read_failed = std::ferror(file);
+    std::fclose(file);
+    if (read_failed)
         return 0;
     apply_user_config(bytes);
     return 1;

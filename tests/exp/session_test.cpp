@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 TEST(MakeKey, DropsBlanksAndControlBytesAndLowersAsciiCapitals)
 {
@@ -210,6 +211,14 @@ TEST_F(Session, UserSettingsAreReadLineByLine)
         EXPECT_EQ(exp_state.loaded_language, c.language) << c.name;
         EXPECT_EQ(exp_get_user_name(), c.user) << c.name;
     }
+}
+
+TEST_F(Session, SettingsThatNeverEndStopAtTheirFirstLongLine)
+{
+    // A settings file that is a device without end: the first 1024 bytes make a line too long to use.
+    ASSERT_EQ(symlink("/dev/zero", "exp.cfg"), 0);
+    EXPECT_EQ(exp_start_session("Tin Cup", "Night Cards 2"), 1);
+    EXPECT_STREQ(exp_get_user_name(), "");
 }
 
 TEST_F(Session, AUnreadableConfigIsNoConfig)
