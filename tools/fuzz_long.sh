@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # The long fuzzing run outside CI: each target in turn, at the lowest priority, for a number of
 # executions (default 10 million); prints executions, time and findings per target.
-# usage: tools/fuzz_long.sh [runs per target] [targets...]
+# usage: [FUZZ_MAX_SECONDS=s] tools/fuzz_long.sh [runs per target] [targets...]
+# FUZZ_MAX_SECONDS stops each target after that long even when its runs are not done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 runs=${1:-10000000}
+limit=()
+if [ "${FUZZ_MAX_SECONDS:-0}" -gt 0 ]; then
+    limit=(-max_total_time="$FUZZ_MAX_SECONDS")
+fi
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -25,7 +30,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
     started=$(date +%s)
     status=0
-    TMPDIR="$scratch" nice -n 19 "$build/tests/fuzz/$target" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+    TMPDIR="$scratch" nice -n 19 "$build/tests/fuzz/$target" -runs="$runs" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$PWD/$build/$target-" "$corpus" >"$log" 2>&1 || status=$?
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     findings=$(grep -c '^==[0-9]*==ERROR\|^SUMMARY: \|deadly signal' "$log" || true)
