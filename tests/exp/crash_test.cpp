@@ -4,9 +4,11 @@
 #include "exp/files.h"
 #include "store_fixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -157,7 +159,7 @@ protected:
 
     // Checks that every file of the store is a version the script writes; returns the registry's size.
     std::size_t check_files(const std::string &when);
-    void check_descriptions(const std::string &language, std::size_t most, bool spanish, const std::string &when);
+    void check_descriptions(const std::string &file, std::size_t most, bool spanish, const std::string &when);
     std::int32_t last_session_count = 0;
 };
 
