@@ -103,13 +103,13 @@ bool catch_up_summary()
         // The last registration reached exp.dat only.
         const std::int32_t last = s.registry.back().points;
         one_step_behind = s.unlocked_count == unlocked && s.earned_points == earned &&
-                          s.registered_count == add_wrapping(registered, -1) &&
-                          s.registered_points == add_wrapping(points, -last);
+                          s.registered_count == subtract_wrapping(registered, 1) &&
+                          s.registered_points == subtract_wrapping(points, last);
     }
     for (const AchievementRecord &record : s.registry) {
         // An unlock reached exp.dat only.
-        if (record.unlocked && s.unlocked_count == add_wrapping(unlocked, -1) &&
-            s.earned_points == add_wrapping(earned, -record.points) && s.registered_count == registered &&
+        if (record.unlocked && s.unlocked_count == subtract_wrapping(unlocked, 1) &&
+            s.earned_points == subtract_wrapping(earned, record.points) && s.registered_count == registered &&
             s.registered_points == points)
             one_step_behind = true;
     }
