@@ -2,6 +2,8 @@
 // signedness shows in the files.
 #include "exp/bytes.h"
 
+namespace exp_internal {
+
 void put_le32(unsigned char *out, std::int32_t value)
 {
     const std::uint32_t bits = static_cast<std::uint32_t>(value);
@@ -20,3 +22,5 @@ std::int32_t get_le32(const unsigned char *in)
     // implementation-defined (as intended) before.
     return static_cast<std::int32_t>(bits);
 }
+
+}  // namespace exp_internal

@@ -3,6 +3,8 @@
 
 #include <string>
 
+using namespace exp_internal;
+
 void exp_set_callback(UnlockCallback callback)
 {
     exp_state.unlock_callback = callback;

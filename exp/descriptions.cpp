@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+namespace exp_internal {
+
 static constexpr std::size_t TITLE_OFFSET = 4;
 static constexpr std::size_t DESCRIPTION_OFFSET = TITLE_OFFSET + EXP_TITLE_BYTES + 1;
 static constexpr std::size_t RESERVED_OFFSET = DESCRIPTION_OFFSET + EXP_DESCRIPTION_BYTES + 1;
@@ -38,14 +40,8 @@ void invert_text_fields(std::vector<DescriptionRecord> &records)
     }
 }
 
-int load_descriptions()
+std::vector<DescriptionRecord> parse_descriptions(const std::vector<unsigned char> &bytes)
 {
-    exp_state.descriptions.clear();
-    const std::string path = description_path(exp_state.loaded_language);
-    std::vector<unsigned char> bytes;
-    if (path.empty() || !read_file(path, bytes, std::numeric_limits<std::size_t>::max()))
-        return 0;
-
     // A piece shorter than a record at the end is left out; ids are taken as they are.
     std::vector<DescriptionRecord> records(bytes.size() / DESCRIPTION_RECORD_BYTES);
     const unsigned char *field = bytes.data();
@@ -62,7 +58,17 @@ int load_descriptions()
         record.title[EXP_TITLE_BYTES] = '\0';
         record.description[EXP_DESCRIPTION_BYTES] = '\0';
     }
-    exp_state.descriptions = std::move(records);
+    return records;
+}
+
+int load_descriptions()
+{
+    exp_state.descriptions.clear();
+    const std::string path = description_path(exp_state.loaded_language);
+    std::vector<unsigned char> bytes;
+    if (path.empty() || !read_file(path, bytes, std::numeric_limits<std::size_t>::max()))
+        return 0;
+    exp_state.descriptions = parse_descriptions(bytes);
     return 1;
 }
 
@@ -99,6 +105,10 @@ void write_base_language()
     const std::string &language = exp_state.base_language;
     replace_file(exp_state.game_dir + "exp.lang", std::vector<unsigned char>(language.begin(), language.end()));
 }
+
+}  // namespace exp_internal
+
+using namespace exp_internal;
 
 int exp_set_description(int id, const char *title, const char *description, const char *language)
 {

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
+
+namespace exp_internal {
 
 bool read_file(const std::string &path, std::vector<unsigned char> &bytes, std::size_t max_bytes)
 {
@@ -28,26 +31,21 @@ bool read_file(const std::string &path, std::vector<unsigned char> &bytes, std::
     return ok;
 }
 
+std::string first_line(const std::vector<unsigned char> &bytes, std::size_t max_bytes)
+{
+    const std::size_t end = std::min(bytes.size(), max_bytes);
+    std::string line;
+    // A zero byte ends the text, as it would in any C string that holds the line.
+    for (std::size_t i = 0; i < end && bytes[i] != '\n' && bytes[i] != '\0'; ++i)
+        line.push_back(static_cast<char>(bytes[i]));
+    return line;
+}
+
 bool read_first_line(const std::string &path, std::string &line, std::size_t max_bytes)
 {
-    line.clear();
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    bool cut = false;  // a zero byte ends the text, as it would in any C string that holds the line
-    while (line.size() < max_bytes) {
-        const int c = std::fgetc(file);
-        if (c == EOF || c == '\n')
-            break;
-        if (c == '\0')
-            cut = true;
-        if (!cut)
-            line.push_back(static_cast<char>(c));
-    }
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    if (!ok)
-        line.clear();
+    std::vector<unsigned char> bytes;
+    const bool ok = read_file(path, bytes, max_bytes);
+    line = first_line(bytes, max_bytes);
     return ok;
 }
 
@@ -57,6 +55,19 @@ std::string temp_path_for(const std::string &path)
     const std::size_t slash = path.rfind('/');
     const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
     return path.substr(0, name_start) + "." + path.substr(name_start) + ".tmp";
+}
+
+// Flushes the directory that holds path, so that a rename in it survives a power loss: on the handheld
+// the battery can die at any moment.
+static void flush_directory_of(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int handle = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0)
+        return;
+    fsync(handle);
+    close(handle);
 }
 
 // Opens the temporary file of path; writer fills it. The rename happens only when every byte was
@@ -73,8 +84,12 @@ static bool replace_through_temp(const std::string &path, Writer writer)
     // A file system without fsync (EINVAL) still gets the rename; the data has been handed over.
     ok = (fsync(fileno(file)) == 0 || errno == EINVAL) && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+        // The new file is in place whatever the flush says: reporting a failure now would tell the
+        // caller that the old file is still there, which it no longer is.
+        flush_directory_of(path);
         return true;
+    }
     std::remove(temp.c_str());
     return false;
 }
@@ -109,3 +124,5 @@ void truncate_file(const std::string &path)
     if (std::FILE *file = std::fopen(path.c_str(), "wb"))
         std::fclose(file);
 }
+
+}  // namespace exp_internal

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+namespace exp_internal {
+
 // Reads at most max_bytes of path into bytes; false when it cannot be opened or read (a directory, say).
 bool read_file(const std::string &path, std::vector<unsigned char> &bytes, std::size_t max_bytes);
-// Reads the first line of path (the bytes before the first line feed), keeping at most max_bytes and
-// nothing from a zero byte on; false when it cannot be opened or read.
+// The first line of bytes (those before the first line feed), keeping at most max_bytes and nothing
+// from a zero byte on.
+std::string first_line(const std::vector<unsigned char> &bytes, std::size_t max_bytes);
+// Reads the first line of path as first_line takes it; false when it cannot be opened or read.
 bool read_first_line(const std::string &path, std::string &line, std::size_t max_bytes);
 // The temporary file beside path through which replace_file and copy_file go.
 std::string temp_path_for(const std::string &path);
@@ -19,3 +23,5 @@ bool replace_file(const std::string &path, const std::vector<unsigned char> &byt
 bool copy_file(const std::string &source, const std::string &destination);
 // Creates path empty, or truncates it to zero length; failures are ignored.
 void truncate_file(const std::string &path);
+
+}  // namespace exp_internal

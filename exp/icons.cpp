@@ -5,22 +5,28 @@
 
 #include <cstdio>
 
+namespace exp_internal {
+
 static constexpr int ICON_SIDE = 24;
 // Width and height fields of the bitmap information header.
-static constexpr long BMP_SIZE_OFFSET = 18;
+static constexpr std::size_t BMP_SIZE_OFFSET = 18;
+static constexpr std::size_t BMP_SIZE_END = BMP_SIZE_OFFSET + 8;
+
+bool parse_bmp_size(const std::vector<unsigned char> &bytes, int &width, int &height)
+{
+    // A file cut inside the size fields is no bitmap: half a size would let it pass as 24 pixels.
+    if (bytes.size() < BMP_SIZE_END)
+        return false;
+    width = get_le32(&bytes[BMP_SIZE_OFFSET]);
+    height = get_le32(&bytes[BMP_SIZE_OFFSET + 4]);
+    return true;
+}
 
 void read_bmp_size(const char *path, int &width, int &height)
 {
-    std::FILE *file = std::fopen(path, "rb");
-    if (!file)
-        return;
-    unsigned char field[4];
-    if (std::fseek(file, BMP_SIZE_OFFSET, SEEK_SET) == 0 && std::fread(field, 1, sizeof field, file) == sizeof field) {
-        width = get_le32(field);
-        if (std::fread(field, 1, sizeof field, file) == sizeof field)
-            height = get_le32(field);
-    }
-    std::fclose(file);
+    std::vector<unsigned char> bytes;
+    if (read_file(path, bytes, BMP_SIZE_END))
+        parse_bmp_size(bytes, width, height);
 }
 
 // The size test both icon operations apply: either side of 24 pixels will do.
@@ -31,6 +37,10 @@ static bool icon_size_accepted(const char *bmp_path)
     read_bmp_size(bmp_path, width, height);
     return width == ICON_SIDE || height == ICON_SIDE;
 }
+
+}  // namespace exp_internal
+
+using namespace exp_internal;
 
 int exp_set_icon(int id, const char *bmp_path)
 {

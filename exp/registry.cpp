@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace exp_internal {
+
 static constexpr std::size_t SUMMARY_BYTES = 20;
 
 AchievementRecord *find_achievement(int id)
@@ -17,17 +19,24 @@ AchievementRecord *find_achievement(int id)
     return nullptr;
 }
 
+std::vector<AchievementRecord> parse_registry(const std::vector<unsigned char> &bytes)
+{
+    // Records are taken as they are; a piece shorter than a record at the end is left out.
+    std::vector<AchievementRecord> records;
+    for (std::size_t at = 0; at + ACHIEVEMENT_RECORD_BYTES <= bytes.size(); at += ACHIEVEMENT_RECORD_BYTES) {
+        const unsigned char *field = &bytes[at];
+        records.push_back({get_le32(field), get_le32(field + 4), get_le32(field + 8), get_le32(field + 12)});
+    }
+    return records;
+}
+
 int read_registry()
 {
     std::vector<unsigned char> bytes;
     if (!read_file(exp_state.game_dir + "exp.dat", bytes, std::numeric_limits<std::size_t>::max()))
         return 0;
-    // Records are taken as they are; a piece shorter than a record at the end is left out.
-    for (std::size_t at = 0; at + ACHIEVEMENT_RECORD_BYTES <= bytes.size(); at += ACHIEVEMENT_RECORD_BYTES) {
-        const unsigned char *field = &bytes[at];
-        exp_state.registry.push_back(
-            {get_le32(field), get_le32(field + 4), get_le32(field + 8), get_le32(field + 12)});
-    }
+    const std::vector<AchievementRecord> records = parse_registry(bytes);
+    exp_state.registry.insert(exp_state.registry.end(), records.begin(), records.end());
     return 1;
 }
 
@@ -45,17 +54,22 @@ void write_registry()
     replace_file(exp_state.game_dir + "exp.dat", bytes);
 }
 
+void apply_summary(const std::vector<unsigned char> &bytes)
+{
+    // A short file sets the counters it holds whole; the others keep their values.
+    std::int32_t *const counters[] = {&exp_state.unlocked_count, &exp_state.registered_count,
+                                      &exp_state.earned_points, &exp_state.registered_points,
+                                      &exp_state.session_count};
+    for (std::size_t i = 0; i < SUMMARY_BYTES / 4 && (i + 1) * 4 <= bytes.size(); ++i)
+        *counters[i] = get_le32(&bytes[i * 4]);
+}
+
 int read_summary()
 {
     std::vector<unsigned char> bytes;
     if (!read_file(exp_state.game_dir + "exp.summary", bytes, SUMMARY_BYTES))
         return 0;
-    // A short file sets the counters it holds whole; the others keep their values.
-    std::int32_t *const counters[] = {&exp_state.unlocked_count, &exp_state.registered_count,
-                                      &exp_state.earned_points, &exp_state.registered_points,
-                                      &exp_state.session_count};
-    for (std::size_t i = 0; (i + 1) * 4 <= bytes.size(); ++i)
-        *counters[i] = get_le32(&bytes[i * 4]);
+    apply_summary(bytes);
     return 1;
 }
 
@@ -70,6 +84,47 @@ void write_summary()
     replace_file(exp_state.game_dir + "exp.summary", bytes);
     truncate_file(exp_state.user_dir + "update");
 }
+
+bool catch_up_summary()
+{
+    // What exp.dat implies for the four counters.
+    std::int32_t unlocked = 0, registered = 0, earned = 0, points = 0;
+    for (const AchievementRecord &record : exp_state.registry) {
+        registered = add_wrapping(registered, 1);
+        points = add_wrapping(points, record.points);
+        if (record.unlocked) {
+            unlocked = add_wrapping(unlocked, 1);
+            earned = add_wrapping(earned, record.points);
+        }
+    }
+    const ExpState &s = exp_state;
+    bool one_step_behind = false;
+    if (!s.registry.empty() && !s.registry.back().unlocked) {
+        // The last registration reached exp.dat only.
+        const std::int32_t last = s.registry.back().points;
+        one_step_behind = s.unlocked_count == unlocked && s.earned_points == earned &&
+                          s.registered_count == subtract_wrapping(registered, 1) &&
+                          s.registered_points == subtract_wrapping(points, last);
+    }
+    for (const AchievementRecord &record : s.registry) {
+        // An unlock reached exp.dat only.
+        if (record.unlocked && s.unlocked_count == subtract_wrapping(unlocked, 1) &&
+            s.earned_points == subtract_wrapping(earned, record.points) && s.registered_count == registered &&
+            s.registered_points == points)
+            one_step_behind = true;
+    }
+    if (!one_step_behind)
+        return false;
+    exp_state.unlocked_count = unlocked;
+    exp_state.registered_count = registered;
+    exp_state.earned_points = earned;
+    exp_state.registered_points = points;
+    return true;
+}
+
+}  // namespace exp_internal
+
+using namespace exp_internal;
 
 int exp_register(int id, int points, int reserved)
 {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+namespace exp_internal {
+
 // Directories are created so that the program and other software of the device can write in them.
 static constexpr mode_t GAME_DIR_MODE = 0777;
 // exp.title lines keep within 99 bytes, the line buffer of the software that reads them.
@@ -39,6 +41,12 @@ static bool leaves_directory(const std::string &path)
     return false;
 }
 
+bool stays_in_store(const std::string &directory_name)
+{
+    return !directory_name.empty() && directory_name != "." && directory_name[0] != '/' &&
+           !leaves_directory(directory_name);
+}
+
 void read_active_user()
 {
     std::string line;
@@ -50,19 +58,14 @@ void read_active_user()
     exp_state.user_dir = exp_state.root_dir + line + "/";
 }
 
-int read_user_config()
+void apply_user_config(const std::vector<unsigned char> &bytes)
 {
-    std::FILE *file = std::fopen((exp_state.user_dir + "exp.cfg").c_str(), "rb");
-    if (!file)
-        return 0;
-
     // Step 1. Collect the lines up to the first one that is too long; a zero byte ends a line's text.
     std::vector<std::string> lines;
     std::string line;
     std::size_t length = 0;  // every byte of the line, also those after a zero
     bool too_long = false;
-    int c;
-    while ((c = std::fgetc(file)) != EOF) {
+    for (const unsigned char c : bytes) {
         if (c == '\n') {
             lines.push_back(line);
             line.clear();
@@ -79,10 +82,6 @@ int read_user_config()
     }
     if (!too_long && !line.empty())
         lines.push_back(line);
-    const bool read_failed = std::ferror(file);
-    std::fclose(file);
-    if (read_failed)
-        return 0;
 
     // Step 2. Apply the settings in file order, so later lines override earlier ones.
     for (const std::string &entry : lines) {
@@ -100,6 +99,28 @@ int read_user_config()
             exp_state.user_name = value;
         }
     }
+}
+
+int read_user_config()
+{
+    std::FILE *file = std::fopen((exp_state.user_dir + "exp.cfg").c_str(), "rb");
+    if (!file)
+        return 0;
+    // Reading stops inside the first line too long to use, where the settings end, however much follows.
+    std::vector<unsigned char> bytes;
+    std::size_t line_length = 0;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) {
+        bytes.push_back(static_cast<unsigned char>(c));
+        line_length = c == '\n' ? 0 : line_length + 1;
+        if (line_length > EXP_LINE_BYTES)
+            break;
+    }
+    const bool read_failed = std::ferror(file);
+    std::fclose(file);
+    if (read_failed)
+        return 0;
+    apply_user_config(bytes);
     return 1;
 }
 
@@ -113,6 +134,10 @@ void write_title_file()
                              exp_state.game_author.substr(0, AUTHOR_TEXT_BYTES) + "\r\n";
     replace_file(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
+
+}  // namespace exp_internal
+
+using namespace exp_internal;
 
 int exp_start_session(const char *author, const char *title)
 {
@@ -132,6 +157,9 @@ int exp_start_session(const char *author, const char *title)
     exp_state.title_key = make_key(exp_state.game_title);
     if (exp_state.title_key.empty())
         return 0;
+    // Texts such as "../../esc" would put the game's directory beside the store, not in it.
+    if (!stays_in_store(exp_state.author_key + "_" + exp_state.title_key))
+        return 0;
 
     // Step 2. Find the user; without settings there is nobody to keep achievements for.
     read_active_user();
@@ -150,7 +178,7 @@ int exp_start_session(const char *author, const char *title)
     read_base_language();
 
     // Step 4. Count this session before anything can be unlocked in it.
-    read_summary();
+    const int summary_read = read_summary();
     exp_state.session_count = add_wrapping(exp_state.session_count, 1);
     write_summary();
     exp_state.session_active = 1;
@@ -158,6 +186,9 @@ int exp_start_session(const char *author, const char *title)
     // Step 5. A game never run by this user has no registry and so no texts to load yet.
     if (!read_registry())
         return 1;
+    // A run cut off between the rewrites of exp.dat and exp.summary left the counters a step behind.
+    if (summary_read && catch_up_summary())
+        write_summary();
     if (!load_descriptions())
         exp_set_language(exp_state.base_language.c_str());
     return 2;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace exp_internal {
+
 // Where the store lives on the memory card.
 constexpr const char *EXP_ROOT_DIR = "/mnt/sd/exp/";
 
@@ -65,7 +67,14 @@ struct ExpState {
     UnlockCallback unlock_callback = nullptr;
 };
 
-extern ExpState exp_state;
+}  // namespace exp_internal
+
+extern exp_internal::ExpState exp_state;
+
+// Sets the store back to its program-start values; for tests.
+void exp_reset_state();
+
+namespace exp_internal {
 
 // Counter arithmetic as the 32-bit fields hold it: a damaged exp.summary can bring a counter to its
 // limit, and the next step wraps instead of being undefined.
@@ -73,26 +82,41 @@ inline std::int32_t add_wrapping(std::int32_t a, std::int32_t b)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
-
-// Sets the store back to its program-start values; for tests.
-void exp_reset_state();
+inline std::int32_t subtract_wrapping(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
 
 // Session start.
 std::string make_key(const std::string &text);
+// True when the game's directory name keeps to the user's directory: not empty, "." or "..", no ".."
+// component and no leading '/'.
+bool stays_in_store(const std::string &directory_name);
 void read_active_user();
+// Applies the settings of an exp.cfg read whole.
+void apply_user_config(const std::vector<unsigned char> &bytes);
 int read_user_config();
 void write_title_file();
 
 // Registry and counters.
 AchievementRecord *find_achievement(int id);
+// The records of an exp.dat read whole.
+std::vector<AchievementRecord> parse_registry(const std::vector<unsigned char> &bytes);
 int read_registry();
 void write_registry();
+// Sets the counters from the first bytes of an exp.summary.
+void apply_summary(const std::vector<unsigned char> &bytes);
 int read_summary();
 void write_summary();
+// Brings the four counters up to exp.dat when they trail it by exactly one registration or one unlock,
+// the gap a write cut between exp.dat and exp.summary leaves; true when they changed.
+bool catch_up_summary();
 
 // Descriptions and language.
 std::string description_path(const std::string &language);  // empty when the language names no file
 DescriptionRecord *find_description(int id);
+// The records of a description file read whole, texts in the clear and terminated.
+std::vector<DescriptionRecord> parse_descriptions(const std::vector<unsigned char> &bytes);
 int load_descriptions();
 void save_descriptions(const std::string &language);
 int read_base_language();
@@ -100,4 +124,8 @@ void write_base_language();
 void invert_text_fields(std::vector<DescriptionRecord> &records);
 
 // Icons.
+// Reads the size fields from the first bytes of a bitmap; false, leaving both alone, when they are cut.
+bool parse_bmp_size(const std::vector<unsigned char> &bytes, int &width, int &height);
 void read_bmp_size(const char *path, int &width, int &height);
+
+}  // namespace exp_internal

@@ -3,6 +3,8 @@
 
 #include <string>
 
+using namespace exp_internal;
+
 void exp_unlock(int id)
 {
     if (!exp_state.session_active || id < EXP_MIN_ID || id > EXP_MAX_ID)

@@ -90,6 +90,35 @@ TEST(StartUp, StopsNamingTheFileItCannotUse)
     }
 }
 
+// A picture cut short, at the header or in its pixels, stops the start-up like a missing one.
+TEST(StartUp, StopsAtATruncatedPicture)
+{
+    const struct {
+        const char *what;
+        const char *picture;
+        long keep;  // bytes kept; a negative count drops that many from the end
+    } cases[] = {
+        {"a card face cut in its header", "bmps/10.bmp", 20},
+        {"a card face cut after its header", "bmps/23.bmp", 60},
+        {"a card face missing its last row", "bmps/37.bmp", -200},
+        {"the card back cut in half", "bmps/dorso.bmp", 0},
+    };
+    for (const auto &c : cases) {
+        std::string dir = play_dir_without(c.picture, nullptr);
+        std::string whole = read_file(source_dir() + "/" + c.picture);
+        long keep = c.keep > 0 ? c.keep : c.keep < 0 ? (long)whole.size() + c.keep : (long)whole.size() / 2;
+        std::ofstream(dir + "/" + c.picture, std::ios::binary) << whole.substr(0, (size_t)keep);
+        std::string command = "cd " + dir + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY
+                              " </dev/null 2>stderr.txt";
+        int status = system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what << ": no crash";
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.what;
+        std::string message = read_file(dir + "/stderr.txt");
+        EXPECT_NE(message.find(c.picture), std::string::npos) << c.what << ": " << message;
+        run("rm -rf " + dir);
+    }
+}
+
 static int32_t le32(const std::string &bytes, size_t at)
 {
     uint32_t v = 0;

@@ -330,3 +330,14 @@ TEST(SimBinary, ComputerSeatsGiveRepeatableWellFormedLogs)
         EXPECT_NE(first.out, run_sim(normal + " --matches 2 --log").out) << c.args;
     }
 }
+
+// --check watches without changing what is played or printed.
+TEST(SimBinary, CheckLeavesTheLogAsItIs)
+{
+    const std::string args = "--seed 77 --players 4 --target 21 --rules 1 --matches 5 --seat0 lay --log";
+    SimRun plain = run_sim(args);
+    SimRun checked = run_sim(args + " --check");
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_EQ(checked.out, plain.out);
+}

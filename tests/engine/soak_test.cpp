@@ -8,14 +8,12 @@
 #include "ai/expert.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
+#include "tools/sim/invariants.h"
 #include "tools/sim/play_loop.h"
 
-// What the checker has seen of the hand under way, and the first broken invariant.
-static int takes_this_hand;  // captures, steals and opening sweeps: each takes exactly 15
-static int expected_next_card;
+// The first broken invariant of the whole soak.
 static std::string first_failure;
 static long failures;
-static long events_checked;
 
 static void fail(const std::string &what)
 {
@@ -23,105 +21,11 @@ static void fail(const std::string &what)
         first_failure = what;
 }
 
-static int event_sum(const MoveEvent &event)
-{
-    int sum = 0;
-    for (int i = 0; i < event.count; i++)
-        sum += card_value(event.cards[i]);
-    return sum;
-}
-
-// The 40 cards: each undealt, on the table or in a hand exactly once, the rest counted as captured;
-// and the values still in play are as expected (220 less 15 for every take of the hand).
-static void check_cards(const char *when, int expected_value)
-{
-    int seen[DECK_SIZE] = {};
-    int in_play = 0;
-    int value = 0;
-    auto see = [&](const Card &card) {
-        if (card.suit < 0 || card.suit > 3 || card.rank < 0 || card.rank > 9) {
-            fail(std::string(when) + ": a card out of range");
-            return;
-        }
-        seen[card.suit * 10 + card.rank]++;
-        in_play++;
-        value += card_value(card);
-    };
-    for (int i = game.next_card; i < DECK_SIZE; i++)
-        see(game.deck[i]);
-    for (const Card &card : game.table)
-        if (is_occupied(card))
-            see(card);
-    for (auto &hand : game.hands)
-        for (const Card &card : hand)
-            if (is_occupied(card))
-                see(card);
-    int captured = 0;
-    for (const ScoreSheet &sheet : game.sheets)
-        captured += sheet.cards;
-    for (int i = 0; i < DECK_SIZE; i++)
-        if (seen[i] > 1)
-            fail(std::string(when) + ": card " + std::to_string(i) + " twice");
-    if (in_play + captured != DECK_SIZE)
-        fail(std::string(when) + ": " + std::to_string(in_play + captured) + " cards accounted for");
-    if (value != expected_value)
-        fail(std::string(when) + ": value in play " + std::to_string(value));
-    events_checked++;
-}
-
 static void check_event(const MoveEvent *event)
 {
-    const int n = settings.player_count;
-    switch (event->kind) {
-    case EVENT_HAND:
-        takes_this_hand = 0;
-        expected_next_card = 3 * n + 4;
-        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
-        break;
-    case EVENT_ROUND:
-        expected_next_card += 3 * n;
-        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
-        break;
-    case EVENT_OPENING:
-    case EVENT_STEAL:
-        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
-        if (event_sum(*event) != 15)
-            fail("a steal or opening sweep worth " + std::to_string(event_sum(*event)));
-        takes_this_hand++;
-        break;
-    case EVENT_CAPTURE:
-        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
-        if (event_sum(*event) + card_value(event->card) != 15)
-            fail("a capture worth " + std::to_string(event_sum(*event) + card_value(event->card)));
-        takes_this_hand++;
-        break;
-    case EVENT_LAY:
-        check_cards(event_name(event->kind), 220 - 15 * takes_this_hand);
-        break;
-    case EVENT_SCORE: {
-        // Everything is captured now; what the leftovers were worth follows from the takes.
-        const int leftovers = 220 - 15 * takes_this_hand;
-        if (leftovers <= 0 || leftovers % 15 != 10)
-            fail("leftovers worth " + std::to_string(leftovers));
-        if (game.next_card != DECK_SIZE || table_count() != 0)
-            fail("a hand scored before its cards were all played");
-        check_cards(event_name(event->kind), 0);
-        break;
-    }
-    case EVENT_WIN: {
-        const int w = event->player;
-        for (int p = 0; p < n; p++)
-            if (p != w && game.sheets[p].points >= game.sheets[w].points)
-                fail("a winner without the most points");
-        if (game.sheets[w].points < settings.target_points)
-            fail("a winner below the target");
-        break;
-    }
-    case EVENT_MATCH:
-        break;
-    }
-    if (game.next_card != expected_next_card && event->kind != EVENT_MATCH)
-        fail("next_card " + std::to_string(game.next_card) + ", expected " + std::to_string(expected_next_card));
+    const std::string failure = check_invariants(event);
+    if (!failure.empty())
+        fail(failure);
 }
 
 TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
@@ -131,7 +35,7 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
     seat_computer_players(&normal_player);
     engine_output.move_event = check_event;
     failures = 0;
-    events_checked = 0;
+    const long counts_before = card_counts_done();
     srand(2024);
 
     long matches = 0, won = 0;
@@ -151,7 +55,56 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
     EXPECT_EQ(failures, 0) << "first: " << first_failure;
     // Nearly every match must end in a win; a stuck seat 0 on a full table is a rare exception.
     EXPECT_GT(won, matches * 99 / 100);
-    EXPECT_GT(events_checked, matches * 100);
+    EXPECT_GT(card_counts_done() - counts_before, matches * 100);
+}
+
+// Each row breaks the game once, at the first lay-down of a seeded match, and names what the checker
+// must report.
+static void (*breakage)(MoveEvent *event);
+static std::string reported;
+
+static void break_once(const MoveEvent *event)
+{
+    MoveEvent copy = *event;
+    if (breakage && event->kind == EVENT_LAY) {
+        breakage(&copy);
+        breakage = nullptr;
+        reported = check_invariants(&copy);
+        return;
+    }
+    check_invariants(&copy);
+}
+
+TEST(Invariants, TheFirstBrokenOneIsNamed)
+{
+    const struct {
+        const char *name;
+        void (*breakage)(MoveEvent *event);
+        const char *report;
+    } cases[] = {
+        {"a card dealt twice", [](MoveEvent *) { game.deck[DECK_SIZE - 1] = game.deck[DECK_SIZE - 2]; },
+         "card "},
+        {"a card lost", [](MoveEvent *) { game.sheets[1].cards--; }, "39 cards accounted for"},
+        {"a card out of the deck", [](MoveEvent *) { game.deck[DECK_SIZE - 1].rank = 12; }, "out of range"},
+        {"the deal pointer moved", [](MoveEvent *) { game.next_card++; }, "cards accounted for"},
+        {"a capture worth 14",
+         [](MoveEvent *event) {
+             event->kind = EVENT_CAPTURE;
+             event->count = 0;
+             event->card.rank = 13;
+         },
+         "a capture worth 14"},
+    };
+    for (const auto &c : cases) {
+        reset_all_and_record();
+        engine_output.move_event = break_once;
+        srand(7);
+        settings = MatchSettings{2, 11, 0};
+        breakage = c.breakage;
+        reported.clear();
+        play_match(SEAT0_LAY);
+        EXPECT_NE(reported.find(c.report), std::string::npos) << c.name << ": " << reported;
+    }
 }
 
 // Experto at seat 0 against Normal, then Normal at seat 0 against Experto everywhere else: its moves and
@@ -162,7 +115,7 @@ TEST(Soak, ExpertoKeepsEveryCardAccountedForAtEverySeat)
     reset_engine_output();
     engine_output.move_event = check_event;
     failures = 0;
-    events_checked = 0;
+    const long counts_before = card_counts_done();
     srand(2025);
 
     long matches = 0, won = 0;
@@ -181,5 +134,5 @@ TEST(Soak, ExpertoKeepsEveryCardAccountedForAtEverySeat)
     seat_computer_players(&normal_player);
     EXPECT_EQ(failures, 0) << "first: " << first_failure;
     EXPECT_EQ(won, matches) << "a computer at seat 0 never gets stuck";
-    EXPECT_GT(events_checked, matches * 100);
+    EXPECT_GT(card_counts_done() - counts_before, matches * 100);
 }

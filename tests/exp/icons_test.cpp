@@ -97,3 +97,36 @@ TEST_F(Icons, TheSizeFieldsAreReadAsStoredAndLeftAloneWhenTheFileIsMissing)
     EXPECT_EQ(width, 300);
     EXPECT_EQ(height, -2);
 }
+
+TEST_F(Icons, TruncatedOrMalformedBitmapsAreRefusedWithoutHarm)
+{
+    ASSERT_EQ(start(), 1);
+    auto cut = [](Bytes bytes, std::size_t size) {
+        bytes.resize(size);
+        return bytes;
+    };
+    const Bytes good = bitmap(24, 24);
+    const struct {
+        const char *name;
+        Bytes bytes;
+        int result;
+    } cases[] = {
+        {"empty", {}, 0},
+        {"the signature alone", {'B', 'M'}, 0},
+        {"cut inside the width", cut(good, 20), 0},
+        {"a whole width of 24 and no height", cut(good, 22), 0},
+        {"cut inside the height", cut(good, 25), 0},
+        {"cut right after the size fields", cut(good, 26), 1},
+        {"bytes that are no bitmap at all", Bytes(300, 0xFF), 0},
+        {"the widest sizes", concat(cut(good, 18), le32s({INT32_MIN, INT32_MAX})), 0},
+    };
+    for (const auto &c : cases) {
+        write_bytes("icon.bmp", c.bytes);
+        std::remove((std::string(GAME_DIR) + "007").c_str());
+        std::remove((std::string(GAME_DIR) + "exp.icon").c_str());
+        EXPECT_EQ(exp_set_icon(7, "icon.bmp"), c.result) << c.name;
+        EXPECT_EQ(exp_set_game_icon("icon.bmp"), c.result) << c.name;
+        EXPECT_EQ(file_bytes(std::string(GAME_DIR) + "007"), c.result ? c.bytes : Bytes{}) << c.name;
+        EXPECT_EQ(exists(std::string(GAME_DIR) + "exp.icon"), c.result == 1) << c.name;
+    }
+}

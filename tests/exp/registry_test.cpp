@@ -140,3 +140,35 @@ TEST_F(Registry, CountersFromADamagedSummaryWrapInsteadOfOverflowing)
     EXPECT_EQ(file_bytes(SUMMARY), le32s({INT_MIN, INT_MIN, INT_MAX - 5, INT_MAX - 4, 1}));
     EXPECT_EQ(exp_register(2, INT_MAX, 0), 0);
 }
+
+TEST_F(Registry, ACutBetweenRegistryAndSummaryIsCaughtUpAtTheNextStart)
+{
+    // Mostly achievement 1 (10 points, earned) and 2 (20 points, not earned).
+    const Bytes dat = concat(le32s({1, 10, 0, 1}), le32s({2, 20, 0, 0}));
+    // A damaged exp.dat with points at the ends of their range: the sums wrap as the counters do.
+    const Bytes extreme = concat(le32s({1, INT_MIN, 0, 1}), le32s({2, INT_MIN, 0, 0}));
+    const struct {
+        const char *name;
+        Bytes dat;
+        std::vector<std::int32_t> summary;
+        std::vector<std::int32_t> after_start;
+    } cases[] = {
+        {"in step", dat, {1, 2, 10, 30, 4}, {1, 2, 10, 30, 5}},
+        {"the registration of 2 cut", dat, {1, 1, 10, 10, 4}, {1, 2, 10, 30, 5}},
+        {"the unlock of 1 cut", dat, {0, 2, 0, 30, 4}, {1, 2, 10, 30, 5}},
+        {"two steps behind is the summary's own", dat, {0, 1, 0, 10, 4}, {0, 1, 0, 10, 5}},
+        {"ahead is the summary's own", dat, {2, 3, 40, 60, 4}, {2, 3, 40, 60, 5}},
+        {"the last record's points but not its count", dat, {1, 2, 10, 10, 4}, {1, 2, 10, 10, 5}},
+        {"extreme points, the registration cut", extreme, {1, 1, INT_MIN, INT_MIN, 4}, {1, 2, INT_MIN, 0, 5}},
+        {"extreme points, the unlock cut", extreme, {0, 2, 0, 0, 4}, {1, 2, INT_MIN, 0, 5}},
+    };
+    for (const auto &c : cases) {
+        enter_new_folder();
+        make_directory(GAME_DIR);
+        write_bytes(DAT, c.dat);
+        write_bytes(SUMMARY, le32s(c.summary));
+        ASSERT_EQ(start(), 2) << c.name;
+        EXPECT_EQ(file_bytes(SUMMARY), le32s(c.after_start)) << c.name;
+        EXPECT_EQ(exp_state.earned_points, c.after_start[2]) << c.name;
+    }
+}

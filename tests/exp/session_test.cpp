@@ -1,7 +1,10 @@
 // Session start: keys, the user's settings, the game's directory and identity, repeated runs.
 #include "store_fixture.h"
 
+#include <filesystem>
+#include <set>
 #include <string>
+#include <unistd.h>
 
 TEST(MakeKey, DropsBlanksAndControlBytesAndLowersAsciiCapitals)
 {
@@ -91,6 +94,77 @@ TEST_F(Session, RefusalsLeaveTheCardUntouchedAndClearTheCallback)
     }
 }
 
+// Every path below the test's folder, relative to it, directories with a trailing '/'.
+static std::set<std::string> everything_below(const std::string &folder)
+{
+    std::set<std::string> paths;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = std::filesystem::relative(entry.path(), folder).string();
+        paths.insert(entry.is_directory() ? path + "/" : path);
+    }
+    return paths;
+}
+
+TEST_F(Session, NoAuthorOrTitleLeadsTheGameDirectoryOutOfTheStore)
+{
+    // A memory card below the test's folder: card/activeexp names the user u, whose exp.cfg is there.
+    const struct {
+        const char *name;
+        const char *author;
+        const char *title;
+        const char *directory;  // the game's directory below card/u/, or nullptr: refused
+    } cases[] = {
+        {"the example", "Tin Cup", "Night Cards 2", "tincup_nightcards2"},
+        {"dots inside a name", "J. R.", "Cartas...", "j.r._cartas..."},
+        {"a name that begins with two dots", "..", "x", ".._x"},
+        {"a name that ends with two dots", "x", "..", "x_.."},
+        {"Latin-1 letters", "Jos\xe9", "Espa\xf1" "a", "jos\xe9_espa\xf1" "a"},
+        {"an author that climbs two levels", "../../esc", "x", nullptr},
+        {"a title that climbs", "x", "/../../esc", nullptr},
+        {"a title that ends in the user's directory", "x", "y/..", nullptr},
+        {"climbing hidden by blanks", ". . / . . /esc", "x", nullptr},
+        {"two dots between others", "a/../../b", "x", nullptr},
+        {"a root-anchored author", "/etc", "x", nullptr},
+    };
+    const std::string store = folder + "/store";
+    for (const auto &c : cases) {
+        std::filesystem::remove_all(store);
+        make_directory(store);
+        make_directory(store + "/card");
+        make_directory(store + "/card/u");
+        write_text(store + "/card/activeexp", "u\n");
+        write_text(store + "/card/u/exp.cfg", "name=Ana\n");
+        new_run();
+        exp_state.root_dir = store + "/card/";
+        const std::set<std::string> before = everything_below(folder);
+
+        EXPECT_EQ(exp_start_session(c.author, c.title), c.directory ? 1 : 0) << c.name;
+        std::set<std::string> expected = before;
+        if (c.directory) {
+            const std::string game = std::string("store/card/u/") + c.directory + "/";
+            expected.insert({game, game + "saves/", game + "exp.summary", game + "exp.title", "store/card/u/update"});
+            EXPECT_EQ(exp_get_save_dir(), store + "/card/u/" + c.directory + "//saves/") << c.name;
+        } else {
+            EXPECT_EQ(exp_state.session_active, 0) << c.name;
+        }
+        EXPECT_EQ(everything_below(folder), expected) << c.name;
+    }
+}
+
+TEST(StaysInStore, RefusesNamesNoSessionCanForm)
+{
+    // The game's directory name always holds the '_' between its keys; these guard any other caller.
+    const struct {
+        const char *name;
+        bool stays;
+    } cases[] = {
+        {"", false}, {".", false}, {"..", false}, {"../x", false}, {"x/..", false}, {"/x", false},
+        {"x", true},  {"...", true}, {"x/y", true}, {"x..y", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(stays_in_store(c.name), c.stays) << '"' << c.name << '"';
+}
+
 TEST_F(Session, ASecondStartInOneRunIsRefusedAndChangesNothing)
 {
     ASSERT_EQ(start(), 1);
@@ -137,6 +211,14 @@ TEST_F(Session, UserSettingsAreReadLineByLine)
         EXPECT_EQ(exp_state.loaded_language, c.language) << c.name;
         EXPECT_EQ(exp_get_user_name(), c.user) << c.name;
     }
+}
+
+TEST_F(Session, SettingsThatNeverEndStopAtTheirFirstLongLine)
+{
+    // A settings file that is a device without end: the first 1024 bytes make a line too long to use.
+    ASSERT_EQ(symlink("/dev/zero", "exp.cfg"), 0);
+    EXPECT_EQ(exp_start_session("Tin Cup", "Night Cards 2"), 1);
+    EXPECT_STREQ(exp_get_user_name(), "");
 }
 
 TEST_F(Session, AUnreadableConfigIsNoConfig)

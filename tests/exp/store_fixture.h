@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace exp_internal;
+
 using Bytes = std::vector<unsigned char>;
 
 // The game directory of the author and title every test uses, relative to the working directory.

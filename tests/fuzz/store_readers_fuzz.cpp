@@ -1,5 +1,5 @@
-// Feeds damaged store files (activeexp, exp.cfg, exp.lang, exp.summary, exp.dat, description files) to
-// a session start and the operations that read them back, in a scratch folder.
+// Feeds damaged store files (activeexp, exp.cfg, exp.lang, exp.summary, exp.dat, description files, an
+// icon) and game names to a session start and the operations that read them back, in a scratch folder.
 #include "exp/exp.h"
 #include "exp/state.h"
 
@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+using namespace exp_internal;
 
 static std::string scratch;
 
@@ -89,7 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     lay_out(data, "a_b/exp.desc.xx");
     lay_out(data, "a_b/001");
 
-    exp_start_session("A", "B");
+    // Mostly the game whose files were laid out; now and then names from the input, which must never
+    // place the game's directory outside the user's.
+    const bool own_names = data.ConsumeIntegralInRange(0, 7) == 0;
+    const std::string author = own_names ? data.ConsumeRandomLengthString(40) : "A";
+    const std::string title = own_names ? data.ConsumeRandomLengthString(40) : "B";
+    exp_start_session(author.c_str(), title.c_str());
+    if (exp_state.session_active) {
+        const std::filesystem::path user = exp_state.user_dir.empty() ? "./" : exp_state.user_dir;
+        const std::filesystem::path inside =
+            std::filesystem::path(exp_state.game_dir).lexically_normal().lexically_relative(user.lexically_normal());
+        if (inside.empty() || *inside.begin() == "..")
+            std::abort();
+    }
     check_texts();
     exp_set_callback(notice);
     while (data.remaining_bytes() > 0) {

@@ -6,16 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "ai/ai.h"
 #include "ai/expert.h"
 #include "game/rules.h"
 #include "tools/sim/event_log.h"
+#include "tools/sim/invariants.h"
 #include "tools/sim/play_loop.h"
 
 static const char usage[] =
     "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1] [--matches M] "
-    "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log]\n";
+    "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log] [--check]\n";
 
 // --help: the usage line above, then one line per option.
 static const char help[] =
@@ -31,6 +33,8 @@ static const char help[] =
     "                        normal and expert: a computer player of that level, steals included\n"
     "  --level normal|expert the computer players' level (default normal)\n"
     "  --log                 print every event of every match instead of the summary\n"
+    "  --check               check the rules' invariants after every event; stop at the first broken one\n"
+    "                        with a line naming it and the match, and status 3\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n";
 
@@ -43,6 +47,7 @@ struct Options {
     Seat0Policy seat0;
     int level;  // of the computer players at seats 1 and up: 0 Normal, 1 Experto
     bool log;
+    bool check;
 };
 
 // A whole decimal number within [low, high], or false.
@@ -84,6 +89,10 @@ static bool parse_options(int argc, char **argv, Options *options)
             options->log = true;
             continue;
         }
+        if (strcmp(name, "--check") == 0) {
+            options->check = true;
+            continue;
+        }
         const char *value = i + 1 < argc ? argv[++i] : nullptr;
         long long number = 0;
         bool ok = false;
@@ -117,6 +126,22 @@ static bool parse_options(int argc, char **argv, Options *options)
     return true;
 }
 
+// --check: the match under way, and the event output the checker passes every event on to.
+static long checked_match;
+static void (*checked_output)(const MoveEvent *event);
+
+// Stops at the first broken invariant with one line naming it and the match, and status 3.
+static void check_event(const MoveEvent *event)
+{
+    checked_output(event);
+    const std::string failure = check_invariants(event);
+    if (failure.empty())
+        return;
+    fflush(stdout);
+    fprintf(stderr, "match %ld: %s\n", checked_match, failure.c_str());
+    exit(3);
+}
+
 int main(int argc, char **argv)
 {
     // No option takes free text, so these two are honoured wherever they stand.
@@ -145,12 +170,17 @@ int main(int argc, char **argv)
     seat_computer_players(options.level == 1 ? &expert_player : &normal_player);
     if (options.log)
         bind_event_log(stdout);
+    if (options.check) {
+        checked_output = engine_output.move_event;
+        engine_output.move_event = check_event;
+    }
 
     const int sides = options.players == 4 ? 2 : options.players;
     long wins[MAX_PLAYERS] = {};
     long stuck = 0, hands = 0, moves = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long m = 0; m < options.matches; m++) {
+        checked_match = m + 1;
         const MatchResult result = play_match(options.seat0);
         if (result.stuck) {
             stuck++;

@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# The store's readers under libFuzzer for a bounded time; clang builds the target in its own folder.
+# The store's readers under libFuzzer for a bounded time; clang builds the targets in their own folder.
+# Whole sessions over damaged files get half the time, the in-memory readers share the other half.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-$(nproc)}
+readers=(first_line_fuzz user_config_fuzz summary_fuzz registry_fuzz descriptions_fuzz bmp_size_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target exp_store_fuzz -j"$jobs"
+cmake --build "$build" --target exp_store_fuzz "${readers[@]}" -j"$jobs"
 
-# Each input lays out and rewrites store files: a memory-backed scratch folder keeps that quick.
+# Each session input lays out and rewrites store files: a memory-backed scratch folder keeps that quick.
 scratch=${TMPDIR:-/tmp}
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     scratch=/dev/shm
 fi
-corpus="$PWD/$build/fuzz-corpus"
-mkdir -p "$corpus"
-TMPDIR="$scratch" "$build/tests/fuzz/exp_store_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$PWD/$build/" "$corpus"
+run() {
+    local target=$1 time=$2
+    local corpus="$PWD/$build/fuzz-corpus/$target"
+    mkdir -p "$corpus"
+    TMPDIR="$scratch" "$build/tests/fuzz/$target" -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$PWD/$build/$target-" "$corpus"
+}
+run exp_store_fuzz $((seconds / 2))
+each=$(( (seconds - seconds / 2) / ${#readers[@]} ))
+for target in "${readers[@]}"; do
+    run "$target" $((each > 0 ? each : 1))
+done

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Every symbol a store library offers the linker is a public exp_ operation, the exp_ state, or lives in
+# exp_internal (or is the standard library's own), so that a game linking it cannot collide with it.
+set -eu
+# AddressSanitizer adds an __odr_asan. twin to every global variable; the name after it is what counts.
+foreign=$("${NM:-nm}" --defined-only -g "$@" | sed -n 's/^[0-9a-fA-F]* [A-Za-z] //p' | sed 's/^__odr_asan\.//' | sort -u |
+    grep -v -E '^(exp_|_Z[0-9]+exp_|_ZNK?12exp_internal|_ZNK?St|_ZSt|_ZNK?9__gnu_cxx|DW\.ref\.__gxx_personality_v0$)' || true)
+if [ -n "$foreign" ]; then
+    echo "symbols outside the exp_ prefix and the exp_internal namespace:"
+    echo "$foreign" | c++filt
+    exit 1
+fi
