@@ -2,11 +2,13 @@
 # Soaks the engine: tolvanda-sim --check over every player count, target, rule set, seat-0 policy and
 # level, and sums the violations and stuck matches (both must be 0).
 # usage: tools/soak.sh [total matches, default 100000] [simulator, default build/tools/tolvanda-sim]
+# SOAK_LEVELS chooses the levels (default "normal expert"): an Experto match costs some twenty Normal
+# ones, so a long run can give each level its own share of the matches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Levels of the computer players; "default" passes no --level. Add levels here as the simulator offers them.
-LEVELS=(default)
+# Levels of the computer players, for every seat but seat 0.
+read -r -a LEVELS <<<"${SOAK_LEVELS:-normal expert}"
 SEAT0_POLICIES=(capture lay)
 PLAYERS=(2 3 4)
 TARGETS=(11 21 31)
@@ -20,8 +22,6 @@ per_setting=$(( (total + settings - 1) / settings ))
 matches=0 violations=0 stuck=0 seed=1
 started=$(date +%s.%N)
 for level in "${LEVELS[@]}"; do
-    level_args=()
-    [ "$level" = default ] || level_args=(--level "$level")
     for seat0 in "${SEAT0_POLICIES[@]}"; do
         for players in "${PLAYERS[@]}"; do
             for target in "${TARGETS[@]}"; do
@@ -29,7 +29,7 @@ for level in "${LEVELS[@]}"; do
                     seed=$((seed + 1))
                     status=0
                     out=$("$sim" --check --seed "$seed" --players "$players" --target "$target" --rules "$rules" \
-                        --seat0 "$seat0" "${level_args[@]}" --matches "$per_setting" 2>&1) || status=$?
+                        --seat0 "$seat0" --level "$level" --matches "$per_setting" 2>&1) || status=$?
                     if [ "$status" -eq 3 ]; then
                         violations=$((violations + 1))
                         echo "violation (level $level, seat0 $seat0, $players players, target $target," \
