@@ -98,8 +98,9 @@ TEST(Invariants, TheFirstBrokenOneIsNamed)
     for (const auto &c : cases) {
         reset_all_and_record();
         engine_output.move_event = break_once;
+        seat_computer_players(&normal_player);
         srand(7);
-        settings = MatchSettings{2, 11, 0};
+        settings = MatchSettings{2, 11, 0, 0};
         breakage = c.breakage;
         reported.clear();
         play_match(SEAT0_LAY);

@@ -156,7 +156,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, 0, false};
+    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, 0, false, false};
     if (!parse_options(argc, argv, &options)) {
         fputs(usage, stderr);
         return 2;

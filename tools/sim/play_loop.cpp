@@ -73,6 +73,11 @@ MatchResult play_match(Seat0Policy policy)
             }
         }
         advance_turns();
+        // The sequencer waits at a seat nobody sits in: nothing more can happen in this match.
+        if (game.current_player != 0 && seat_players[game.current_player] == nullptr) {
+            current.stuck = 1;
+            break;
+        }
     }
 
     engine_output = caller_output;

@@ -10,7 +10,7 @@ enum Seat0Policy {
 
 struct MatchResult {
     int winner;  // the winning sheet, or -1 when the match was abandoned
-    int stuck;   // 1 when seat 0 could not lay a card on a full table and the match was abandoned
+    int stuck;   // 1 when the match was abandoned: seat 0 could not lay on a full table, or a seat is empty
     int hands;   // hands dealt
     int moves;   // hand cards played or offered (captures and lay-downs of every player)
 };
