@@ -48,6 +48,8 @@ void new_hand(void)
     game.next_card = 0;
     game.last_laid_slot = NO_SLOT;
     game.captures_since_deal = 0;
+    for (int32_t &flag : game.captured)
+        flag = 0;
     deal_hands();
     for (int slot = 0; slot < OPENING_TABLE; slot++)
         game.table[slot] = game.deck[game.next_card + slot];

@@ -85,6 +85,7 @@ void credit_card(int player, const Card &card)
             sheet.seven_of_coins++;
     }
     sheet.cards++;
+    game.captured[card_index(card)] = 1;
     if (player == 0)
         game.captures_since_deal++;
 }

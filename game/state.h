@@ -47,6 +47,7 @@ struct GameState {
     int32_t last_capturer;        // never reset between hands
     int32_t captures_since_deal;  // cards player 0 has captured since the last deal
     int32_t match_sweeps;         // player 0's sweeps over the finished hands of the match
+    int32_t captured[DECK_SIZE];  // 1 once card suit * 10 + rank is credited to a sheet in this hand
 };
 
 struct MatchSettings {
@@ -64,6 +65,7 @@ void reset_game_state(void);
 
 inline bool is_occupied(const Card &card) { return card.suit <= 3; }
 inline int card_value(const Card &card) { return card.rank + 1; }
+inline int card_index(const Card &card) { return card.suit * 10 + card.rank; }
 
 int table_count(void);
 int table_sum(void);

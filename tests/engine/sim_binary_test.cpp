@@ -45,6 +45,7 @@ TEST(SimBinary, BadArgumentsExitTwoWithOneUsageLine)
     const char *bad[] = {
         "--players 5", "--players", "--target 12", "--rules 2", "--matches 0", "--matches -3",
         "--seed x", "--seed 12x", "--seat0 greedy", "--bogus", "--players 2 extra", "--target ''",
+        "--level", "--level hard", "--level 1", "--seat0 Expert", "--seat0",
     };
     for (const char *args : bad) {
         SimRun run = run_sim(args, true);
@@ -148,8 +149,9 @@ static bool field(const std::string &token, const std::string &key, Check check)
     return token.rfind(key + "=", 0) == 0 && check(token.substr(key.size() + 1));
 }
 
-// Whether line is one of the log's events, for a match of players players.
-static bool well_formed(const std::string &line, int players)
+// Whether line is one of the log's events, for a match of players players; seat 0 steals only when a
+// computer player plays it.
+static bool well_formed(const std::string &line, int players, bool seat0_steals = false)
 {
     const std::vector<std::string> t = split(line, ' ');
     const std::string kind = t.empty() ? "" : t[0];
@@ -177,7 +179,7 @@ static bool well_formed(const std::string &line, int players)
     if (kind == "OPENING")
         return t.size() == 3 && field(t[1], "dealer", player) && field(t[2], "cards", list(1, 4));
     if (kind == "STEAL")
-        return t.size() == 3 && is_number(t[1], 1, players - 1) && field(t[2], "cards", list(1, 21));
+        return t.size() == 3 && is_number(t[1], seat0_steals ? 0 : 1, players - 1) && field(t[2], "cards", list(1, 21));
     if (kind == "CAPTURE")
         return t.size() == 4 && player(t[1]) && field(t[2], "card", is_card) && field(t[3], "cards", list(1, 21));
     if (kind == "LAY")
@@ -296,5 +298,35 @@ TEST(SimBinary, SeededLogsKeepTheirDigests)
         SimRun run = run_sim(args);
         ASSERT_EQ(run.status, 0) << args;
         EXPECT_EQ(fnv1a(run.out), c.digest) << args;
+    }
+}
+
+// Computer players at every seat, of either level: a seed gives the same log twice, well formed, and the
+// level changes the play.
+TEST(SimBinary, ComputerSeatsGiveRepeatableWellFormedLogs)
+{
+    struct Case {
+        const char *args;
+        int players;
+    };
+    const Case cases[] = {
+        {"--seed 31 --players 2 --target 11 --seat0 expert --level normal", 2},
+        {"--seed 32 --players 3 --target 11 --rules 1 --seat0 normal --level expert", 3},
+        {"--seed 33 --players 4 --target 11 --seat0 expert --level expert", 4},
+    };
+    for (const Case &c : cases) {
+        const std::string args = std::string(c.args) + " --matches 2 --log";
+        SimRun first = run_sim(args);
+        ASSERT_EQ(first.status, 0) << c.args;
+        EXPECT_EQ(first.out, run_sim(args).out) << c.args;
+        int wins = 0;
+        for (const std::string &line : lines_of(first.out)) {
+            EXPECT_TRUE(well_formed(line, c.players, true)) << c.args << ": " << line;
+            wins += line.rfind("WIN", 0) == 0;
+        }
+        EXPECT_EQ(wins, 2) << c.args;
+        std::string normal = c.args;
+        normal.replace(normal.find("--seat0"), std::string::npos, "--seat0 normal --level normal");
+        EXPECT_NE(first.out, run_sim(normal + " --matches 2 --log").out) << c.args;
     }
 }

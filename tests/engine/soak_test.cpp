@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/ai.h"
+#include "ai/expert.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 #include "tools/sim/play_loop.h"
@@ -150,5 +151,35 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
     EXPECT_EQ(failures, 0) << "first: " << first_failure;
     // Nearly every match must end in a win; a stuck seat 0 on a full table is a rare exception.
     EXPECT_GT(won, matches * 99 / 100);
+    EXPECT_GT(events_checked, matches * 100);
+}
+
+// Experto at seat 0 against Normal, then Normal at seat 0 against Experto everywhere else: its moves and
+// steals must keep every card accounted for, and its matches must end.
+TEST(Soak, ExpertoKeepsEveryCardAccountedForAtEverySeat)
+{
+    reset_all_and_record();
+    reset_engine_output();
+    engine_output.move_event = check_event;
+    failures = 0;
+    events_checked = 0;
+    srand(2025);
+
+    long matches = 0, won = 0;
+    for (Seat0Policy policy : {SEAT0_EXPERT, SEAT0_NORMAL})
+        for (int players = 2; players <= 4; players++)
+            for (int target : {11, 21, 31})
+                for (int rules = 0; rules <= 1; rules++) {
+                    const int level = policy == SEAT0_NORMAL ? 1 : 0;
+                    settings = MatchSettings{players, target, rules, level};
+                    seat_computer_players(level == 1 ? &expert_player : &normal_player);
+                    for (int m = 0; m < 3; m++) {
+                        won += play_match(policy).winner >= 0;
+                        matches++;
+                    }
+                }
+    seat_computer_players(&normal_player);
+    EXPECT_EQ(failures, 0) << "first: " << first_failure;
+    EXPECT_EQ(won, matches) << "a computer at seat 0 never gets stuck";
     EXPECT_GT(events_checked, matches * 100);
 }

@@ -8,13 +8,14 @@
 #include <ctime>
 
 #include "ai/ai.h"
+#include "ai/expert.h"
 #include "game/rules.h"
 #include "tools/sim/event_log.h"
 #include "tools/sim/play_loop.h"
 
 static const char usage[] =
     "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1] [--matches M] "
-    "[--seat0 capture|lay] [--log]\n";
+    "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log]\n";
 
 // --help: the usage line above, then one line per option.
 static const char help[] =
@@ -25,7 +26,10 @@ static const char help[] =
     "  --target 11|21|31     points that win a match (default 31)\n"
     "  --rules 0|1           0 the simple rules, 1 the complete rules (default 0)\n"
     "  --matches M           matches to play, one after another (default 1)\n"
-    "  --seat0 capture|lay   player 0 plays like a computer player, or never captures (default capture)\n"
+    "  --seat0 capture|lay|normal|expert\n"
+    "                        player 0 plays like a computer player, or never captures (default capture);\n"
+    "                        normal and expert: a computer player of that level, steals included\n"
+    "  --level normal|expert the computer players' level (default normal)\n"
     "  --log                 print every event of every match instead of the summary\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n";
@@ -37,6 +41,7 @@ struct Options {
     int rules;
     long matches;
     Seat0Policy seat0;
+    int level;  // of the computer players at seats 1 and up: 0 Normal, 1 Experto
     bool log;
 };
 
@@ -95,8 +100,16 @@ static bool parse_options(int argc, char **argv, Options *options)
             ok = parse_number(value, 1, LONG_MAX, &number);
             options->matches = static_cast<long>(number);
         } else if (strcmp(name, "--seat0") == 0 && value != nullptr) {
-            ok = strcmp(value, "capture") == 0 || strcmp(value, "lay") == 0;
-            options->seat0 = strcmp(value, "lay") == 0 ? SEAT0_LAY : SEAT0_CAPTURE;
+            static const char *const policies[] = {"capture", "lay", "normal", "expert"};
+            static const Seat0Policy values[] = {SEAT0_CAPTURE, SEAT0_LAY, SEAT0_NORMAL, SEAT0_EXPERT};
+            for (int k = 0; k < 4; k++)
+                if (strcmp(value, policies[k]) == 0) {
+                    options->seat0 = values[k];
+                    ok = true;
+                }
+        } else if (strcmp(name, "--level") == 0 && value != nullptr) {
+            ok = strcmp(value, "normal") == 0 || strcmp(value, "expert") == 0;
+            options->level = strcmp(value, "expert") == 0 ? 1 : 0;
         }
         if (!ok)
             return false;
@@ -118,7 +131,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, false};
+    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, 0, false};
     if (!parse_options(argc, argv, &options)) {
         fputs(usage, stderr);
         return 2;
@@ -128,7 +141,8 @@ int main(int argc, char **argv)
     settings.player_count = options.players;
     settings.target_points = options.target;
     settings.rule_set = options.rules;
-    seat_computer_players(&normal_player);
+    settings.level = options.level;
+    seat_computer_players(options.level == 1 ? &expert_player : &normal_player);
     if (options.log)
         bind_event_log(stdout);
 

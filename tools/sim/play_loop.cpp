@@ -2,6 +2,7 @@
 #include "tools/sim/play_loop.h"
 
 #include "ai/ai.h"
+#include "ai/expert.h"
 #include "game/layout.h"
 #include "game/output.h"
 #include "game/rules.h"
@@ -36,6 +37,11 @@ static void tap(const SlotRect &r)
 
 void play_seat0(Seat0Policy policy)
 {
+    if (policy == SEAT0_NORMAL || policy == SEAT0_EXPERT) {
+        seat_players[0] = policy == SEAT0_EXPERT ? &expert_player : &normal_player;
+        play_computer_turn(0);
+        return;
+    }
     MoveChoice choice{};
     if (policy == SEAT0_CAPTURE)
         normal_player.choose_move(0, &choice);

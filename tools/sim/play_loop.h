@@ -4,6 +4,8 @@
 enum Seat0Policy {
     SEAT0_CAPTURE,  // seat 0 plays like a computer player: the best capture, else the computer's discard
     SEAT0_LAY,      // seat 0 never captures, so the computers' steals get played too
+    SEAT0_NORMAL,   // seat 0 is a computer player of the Normal level, steals included
+    SEAT0_EXPERT,   // seat 0 is a computer player of the Experto level, steals included
 };
 
 struct MatchResult {

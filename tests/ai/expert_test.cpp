@@ -1,0 +1,241 @@
+// The Experto player: what it sees, that hidden cards never sway it, that its choices are lawful, and a
+// few positions where the right move is plain.
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ai/expert.h"
+#include "game/rules.h"
+#include "tests/ai/position_builder.h"
+#include "tools/sim/play_loop.h"
+
+namespace {
+
+struct Position {
+    GameState state;
+    MatchSettings match;
+    int mover;
+};
+
+std::vector<Position> positions;
+
+// Every position where a computer player or seat 0 chose its hand card, taken as its move was announced
+// (the move is decided then, the table and hands not yet changed).
+void keep_position(const MoveEvent *event)
+{
+    if (event->kind == EVENT_CAPTURE || event->kind == EVENT_LAY) {
+        Position position{game, settings, event->player};
+        // The human's taps leave marks on the table; the position is the one before them.
+        for (Card &card : position.state.table)
+            card.marked = 0;
+        positions.push_back(position);
+    }
+}
+
+// Positions from real matches of every player count, Experto at every seat.
+const std::vector<Position> &match_positions()
+{
+    static std::vector<Position> taken;
+    if (!taken.empty())
+        return taken;
+    positions.clear();
+    for (int players = 2; players <= 4; players++) {
+        reset_game_state();
+        reset_ai_state();
+        reset_engine_output();
+        engine_output.move_event = keep_position;
+        settings = MatchSettings{players, 11, players % 2, 1};
+        seat_computer_players(&expert_player);
+        srand(500 + players);
+        play_match(SEAT0_EXPERT);
+    }
+    seat_computer_players(&normal_player);
+    reset_engine_output();
+    taken = positions;
+    return taken;
+}
+
+void restore(const Position &position)
+{
+    game = position.state;
+    settings = position.match;
+}
+
+int table_value(const TableTake &take)
+{
+    int sum = 0;
+    for (int i = 0; i < take.count; i++)
+        sum += card_value(game.table[take.slots[i]]);
+    return sum;
+}
+
+// The take names occupied table slots, each once, in ascending order.
+bool lawful_slots(const TableTake &take)
+{
+    for (int i = 0; i < take.count; i++) {
+        const int slot = take.slots[i];
+        if (slot < 0 || slot >= TABLE_SLOTS || !is_occupied(game.table[slot]) || (i > 0 && take.slots[i - 1] >= slot))
+            return false;
+    }
+    return true;
+}
+
+bool same_take(const TableTake &a, const TableTake &b)
+{
+    return a.count == b.count && std::equal(a.slots, a.slots + a.count, b.slots);
+}
+
+TEST(Expert, ViewHoldsAsUnseenExactlyTheOtherHandsAndTheDeck)
+{
+    for (const Position &position : match_positions()) {
+        restore(position);
+        PlayerView view;
+        build_player_view(position.mover, &view);
+        int hidden[DECK_SIZE] = {};
+        for (int i = game.next_card; i < DECK_SIZE; i++)
+            hidden[card_index(game.deck[i])] = 1;
+        for (int p = 0; p < settings.player_count; p++)
+            for (const Card &card : game.hands[p])
+                if (p != position.mover && is_occupied(card))
+                    hidden[card_index(card)] = 1;
+        for (int i = 0; i < DECK_SIZE; i++)
+            ASSERT_EQ(view.unseen[i], hidden[i]) << "card " << i << " at a move of player " << position.mover;
+        int counted = 0;
+        for (int p = 0; p < settings.player_count; p++)
+            counted += p == position.mover ? 0 : view.hand_counts[p];
+        EXPECT_EQ(counted + view.deck_left, std::count(hidden, hidden + DECK_SIZE, 1));
+    }
+}
+
+// Deals the hidden cards (other hands, the deck's rest) again in another order, into the same places.
+void shuffle_hidden(int mover, std::mt19937 &rng)
+{
+    std::vector<Card *> places;
+    for (int i = game.next_card; i < DECK_SIZE; i++)
+        places.push_back(&game.deck[i]);
+    for (int p = 0; p < settings.player_count; p++)
+        for (Card &card : game.hands[p])
+            if (p != mover && is_occupied(card))
+                places.push_back(&card);
+    std::vector<Card> cards;
+    for (Card *place : places)
+        cards.push_back(*place);
+    std::shuffle(cards.begin(), cards.end(), rng);
+    for (size_t i = 0; i < places.size(); i++)
+        *places[i] = cards[i];
+}
+
+TEST(Expert, HiddenCardsNeverChangeTheChoiceAndEveryChoiceIsLawful)
+{
+    std::mt19937 rng(11);
+    int hidden_differences = 0;
+    for (const Position &position : match_positions()) {
+        restore(position);
+        MoveChoice move;
+        TableTake steal;
+        expert_player.choose_move(position.mover, &move);
+        const bool steals = expert_player.choose_steal(position.mover, &steal);
+
+        ASSERT_GE(move.hand_slot, 0);
+        const Card &played = game.hands[position.mover][move.hand_slot];
+        ASSERT_TRUE(is_occupied(played));
+        ASSERT_TRUE(lawful_slots(move.take));
+        if (move.take.count > 0) {
+            EXPECT_EQ(table_value(move.take) + card_value(played), 15);
+        }
+        if (steals) {
+            ASSERT_TRUE(lawful_slots(steal));
+            EXPECT_EQ(table_value(steal), 15);
+            EXPECT_TRUE(std::count(steal.slots, steal.slots + steal.count, game.last_laid_slot) == 1);
+        }
+
+        const GameState seen = game;
+        shuffle_hidden(position.mover, rng);
+        hidden_differences += memcmp(&seen, &game, sizeof game) != 0;
+        MoveChoice move_again;
+        TableTake steal_again;
+        expert_player.choose_move(position.mover, &move_again);
+        EXPECT_EQ(expert_player.choose_steal(position.mover, &steal_again), steals);
+        EXPECT_EQ(move_again.hand_slot, move.hand_slot);
+        EXPECT_TRUE(same_take(move_again.take, move.take));
+        if (steals) {
+            EXPECT_TRUE(same_take(steal_again, steal));
+        }
+    }
+    EXPECT_GT(hidden_differences, 0) << "the shuffles must have changed some hidden cards";
+}
+
+// A fifteen for the steal: which ones are lawful, and that one is always taken when one exists.
+TEST(Expert, StealHoldsTheCardLaidLastWhenAnyFifteenDoes)
+{
+    struct Case {
+        const char *name;
+        std::initializer_list<TablePlace> table;
+        int laid_slot;
+        bool steals;
+    };
+    const Case cases[] = {
+        {"one set", {{0, C(5, 1)}, {1, C(10, 2)}, {2, C(3, 3)}}, 1, true},
+        {"several sets", {{0, C(5, 1)}, {1, C(10, 2)}, {2, C(5, 0)}, {3, C(2, 3)}, {4, C(3, 2)}}, 1, true},
+        {"a fifteen without the laid card", {{0, C(5, 1)}, {1, C(10, 2)}, {2, C(4, 3)}}, 2, false},
+        {"the laid card taken since", {{0, C(5, 1)}, {1, C(10, 2)}}, 4, false},
+        {"nothing laid yet", {{0, C(5, 1)}, {1, C(10, 2)}}, NO_SLOT, false},
+    };
+    for (const Case &c : cases) {
+        clear_position(2);
+        put_table(c.table);
+        put_hand(1, C(1, 1), C(2, 1), C(3, 1));
+        game.last_laid_slot = c.laid_slot;
+        game.next_card = 28;
+        TableTake take;
+        ASSERT_EQ(expert_player.choose_steal(1, &take), c.steals) << c.name;
+        if (!c.steals)
+            continue;
+        EXPECT_TRUE(lawful_slots(take)) << c.name;
+        EXPECT_EQ(table_value(take), 15) << c.name;
+        EXPECT_EQ(std::count(take.slots, take.slots + take.count, c.laid_slot), 1) << c.name;
+    }
+}
+
+// The last round of a two-player hand, where one move is plainly best.
+TEST(Expert, TakesWhatIsPlainlyBest)
+{
+    struct Case {
+        const char *name;
+        std::initializer_list<TablePlace> table;
+        Card hand[HAND_SLOTS];
+        int hand_slot;
+        std::vector<int> slots;  // the table slots it takes, none for a lay-down
+    };
+    const Case cases[] = {
+        // Two cards take the whole table: a sweep, which is a point of its own.
+        {"the sweep", {{0, C(3, 1)}, {2, C(5, 2)}, {3, C(1, 3)}}, {C(4, 3), C(6, 1), C(2, 2)}, 1, {0, 2, 3}},
+    };
+    for (const Case &c : cases) {
+        clear_position(2);
+        put_table(c.table);
+        put_hand(1, c.hand[0], c.hand[1], c.hand[2]);
+        put_hand(0, C(9, 3), C(9, 1), C(4, 0));
+        game.next_card = DECK_SIZE;
+        game.current_player = 1;
+        MoveChoice choice;
+        expert_player.choose_move(1, &choice);
+        EXPECT_EQ(choice.hand_slot, c.hand_slot) << c.name;
+        EXPECT_EQ(std::vector<int>(choice.take.slots, choice.take.slots + choice.take.count), c.slots) << c.name;
+    }
+}
+
+TEST(Expert, AnEmptyHandPlaysNothing)
+{
+    clear_position(3);
+    put_table({{0, C(5, 1)}});
+    MoveChoice choice;
+    expert_player.choose_move(2, &choice);
+    EXPECT_EQ(choice.hand_slot, -1);
+    EXPECT_EQ(choice.take.count, 0);
+}
+
+}  // namespace
