@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/draw.h"
+#include "app/engine_binding.h"
 #include "app/images.h"
 #include "game/rules.h"
 #include "game/state.h"
@@ -38,6 +39,7 @@ static void quit_game(void)
 static void start_game(void)
 {
     screen_mode = GAME_SCREEN;
+    seat_level_players();
     start_match();
 }
 
