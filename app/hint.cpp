@@ -6,7 +6,7 @@
 #include "ai/expert.h"
 
 int hint_hand_slot = -1;
-Card hint_card = {EMPTY_SUIT, 0, 0, 0};
+static Card hint_card = {EMPTY_SUIT, 0, 0, 0};  // the card that was in that slot when the hint was asked for
 
 enum { HINT_FRAME = 2 };  // pixels, drawn inside the card so the bottom edge of the screen keeps it
 

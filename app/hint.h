@@ -6,7 +6,6 @@
 struct SDL_Surface;
 
 extern int hint_hand_slot;  // the human's hand slot framed as the card to play; -1 = no hint shown
-extern Card hint_card;      // the card that was in that slot when the hint was asked for
 
 // On the human's turn on the game screen: selects the table cards Experto would take (as if tapped,
 // every other selection dropped) and frames the hand card it would play. Does nothing otherwise.
