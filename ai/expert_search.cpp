@@ -9,18 +9,18 @@
 namespace {
 
 enum {
-    MAX_SUM = 14,             // 15 less the smallest card: the most a capture takes from the table
-    PLAYOUT_TABLE = DECK_SIZE,  // a playout's table never runs out of room (the real one holds 21)
+    MAX_SUM = 14,                // 15 less the smallest card: the most a capture takes from the table
+    PLAYOUT_TABLE = DECK_SIZE,   // a playout's table never runs out of room (the real one holds 21)
     SEVEN_OF_COINS = COINS * 10 + SEVEN_RANK,
     UNREACHABLE = -1,
-    MAX_ROOT = 16,             // candidates weighed by playouts
-    TAKES_PER_CARD = 4,        // the captures of one hand card, or the steals, kept as candidates
-    ENUMERATION_STEPS = 20000, // a crowded table's combinations are listed only this far
-    PLAYOUT_BUDGET = 480,      // playouts per decision, shared among the candidates
+    MAX_ROOT = 16,               // candidates weighed by playouts
+    TAKES_PER_CARD = 4,          // the captures of one hand card, or the steals, kept as candidates
+    ENUMERATION_STEPS = 20000,   // a crowded table's combinations are listed only this far
+    PLAYOUT_BUDGET = 480,        // playouts per decision, shared among the candidates
     MIN_DEALS = 12,
     MAX_DEALS = 120,
-    WIN_BONUS = 16,            // winning the match outweighs this many points of a hand (in half points)
-    FEW_CARDS = 9,             // complete rules: the cards are worth 2 when every other side has this many or fewer
+    WIN_BONUS = 16,              // a match won or lost outright, in outcome_value's half points: eight points
+    FEW_CARDS = 9,               // complete rules: the cards are worth 2 when every other side has this many or fewer
 };
 
 int value_of(int card) { return card % 10 + 1; }
@@ -169,24 +169,9 @@ int remove_from_hand(Playout &g, int player, int index)
 
 void capture(Playout &g, int player, int index, uint64_t mask)
 {
-    const int card = remove_from_hand(g, player, index);
-    // The table's cards are credited before the hand card, as the rules do; the order changes no count.
+    credit(g, player, remove_from_hand(g, player, index));
     g.last_capturer = player;
-    int kept = 0;
-    for (int i = 0; i < g.table_count; i++) {
-        const int on_table = g.table[i];
-        if (mask >> i & 1) {
-            credit(g, player, on_table);
-            if (on_table == g.last_laid)
-                g.last_laid = NO_CARD;
-        } else {
-            g.table[kept++] = static_cast<int8_t>(on_table);
-        }
-    }
-    g.table_count = kept;
-    credit(g, player, card);
-    if (kept == 0)
-        g.sweeps[player]++;
+    take_from_table(g, player, mask);
 }
 
 void lay(Playout &g, int player, int index)
