@@ -1,4 +1,4 @@
-// The game's eleven achievements and their registration at start-up.
+// The game's twelve achievements and their registration at start-up.
 #include "app/achievement_catalogue.h"
 
 #include "app/app_state.h"
@@ -18,6 +18,7 @@ const AchievementEntry achievement_catalogue[ACHIEVEMENT_COUNT] = {
     {ACH_SWEEP_LEFT_TO_NEXT, 10, "En bandeja.", "Le has dejado una escoba a tu rival."},
     {ACH_KING_AS_LAST, 10, "Cegato.", "Te has quedado con un rey siendo el postre."},
     {ACH_CLEAN_ROUND, 10, "100 por 100 legal.", "No has robado nada en una ronda."},
+    {ACH_MASTER, 100, "Maestro.", "Gana una partida contra el nivel Experto."},
 };
 
 void register_achievements(void)

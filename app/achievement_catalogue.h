@@ -1,4 +1,4 @@
-// The game's eleven achievements and their registration with the achievement service.
+// The game's twelve achievements and their registration with the achievement service.
 #pragma once
 
 #include "game/achievement_ids.h"

@@ -4,8 +4,11 @@
 #include "app/app_state.h"
 #include "app/draw.h"
 #include "ai/ai.h"
+#include "ai/expert.h"
 #include "exp/exp.h"
 #include "game/output.h"
+#include "game/players.h"
+#include "game/state.h"
 
 static void winner_line(const char *text, int x, int y)
 {
@@ -27,4 +30,11 @@ void bind_engine_output(void)
     engine_output.report = exp_unlock;
     engine_output.match_over = match_over;
     seat_computer_players(&normal_player);
+}
+
+void seat_level_players(void)
+{
+    const ComputerPlayer *player = settings.level == 1 ? &expert_player : &normal_player;
+    for (int seat = 1; seat < MAX_PLAYERS; seat++)
+        seat_players[seat] = player;
 }

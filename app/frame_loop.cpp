@@ -5,19 +5,21 @@
 #include "app/cursor.h"
 #include "app/draw.h"
 #include "app/frame_timing.h"
+#include "app/hint.h"
 #include "app/menu.h"
 #include "game/rules.h"
 #include "game/state.h"
 
 #include <SDL/SDL.h>
 
-// The handheld's buttons as joystick 0: the d-pad's eight directions, Start, and the A and B buttons.
+// The handheld's buttons as joystick 0: the d-pad's eight directions, Start, and the A, B and Y buttons.
 enum {
     PAD_UP = 0,
     PAD_UP_RIGHT = 7,
     START_BUTTON = 8,
     BUTTON_A = 12,
     BUTTON_B = 13,
+    BUTTON_Y = 15,
 };
 
 // The d-pad's buttons 0 to 7 go round from up, one eighth of a turn each.
@@ -98,6 +100,9 @@ static void handle_key(const SDL_keysym &key)
     case SDLK_F11:
         toggle_full_screen();
         break;
+    case SDLK_h:
+        show_hint();
+        break;
     default:
         break;
     }
@@ -111,6 +116,8 @@ static void handle_button(int button)
         tap_at_cursor();
     else if (button == START_BUTTON)
         screen_mode = MENU_SCREEN;
+    else if (button == BUTTON_Y)
+        show_hint();
 }
 
 void handle_event(const SDL_Event &event)

@@ -7,7 +7,7 @@
 
 ImageSet images;
 
-enum { IMAGE_COUNT = 2 + CARD_FACES + 14 };
+enum { MENU_PICTURES = 17, IMAGE_COUNT = 2 + CARD_FACES + MENU_PICTURES };
 
 struct ImageFile {
     SDL_Surface **field;
@@ -24,6 +24,7 @@ static void list_image_files(void)
         "bmps/m2.bmp", "bmps/m3.bmp", "bmps/m4.bmp",
         "bmps/m11.bmp", "bmps/m21.bmp", "bmps/m31.bmp",
         "bmps/msencillas.bmp", "bmps/mcompletas.bmp",
+        "bmps/mnivel.bmp", "bmps/mnormal.bmp", "bmps/mexperto.bmp",
         "bmps/msalir.bmp", "bmps/mjugar.bmp",
     };
     SDL_Surface **const menu_fields[] = {
@@ -31,6 +32,7 @@ static void list_image_files(void)
         &images.menu_players_value[0], &images.menu_players_value[1], &images.menu_players_value[2],
         &images.menu_points_value[0], &images.menu_points_value[1], &images.menu_points_value[2],
         &images.menu_rules_value[0], &images.menu_rules_value[1],
+        &images.menu_level_label, &images.menu_level_value[0], &images.menu_level_value[1],
         &images.menu_quit_button, &images.menu_play_button,
     };
     int n = 0;
@@ -46,7 +48,7 @@ static void list_image_files(void)
         image_files[n].path[6] = (char)('0' + face % 10);
         n++;
     }
-    for (int i = 0; i < 14; i++) {
+    for (int i = 0; i < MENU_PICTURES; i++) {
         image_files[n].field = menu_fields[i];
         strcpy(image_files[n++].path, menu_paths[i]);
     }

@@ -20,6 +20,8 @@ struct ImageSet {
     SDL_Surface *menu_players_value[3];  // player_count - 2
     SDL_Surface *menu_points_value[3];   // target_index
     SDL_Surface *menu_rules_value[2];    // rule_set
+    SDL_Surface *menu_level_label;
+    SDL_Surface *menu_level_value[2];    // level
     SDL_Surface *menu_quit_button;
     SDL_Surface *menu_play_button;
 };

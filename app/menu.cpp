@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/draw.h"
+#include "app/engine_binding.h"
 #include "app/images.h"
 #include "game/rules.h"
 #include "game/state.h"
@@ -22,6 +23,9 @@ void draw_menu(SDL_Surface *surface)
     blit_picture(surface, images.menu_rules_label, 100, 125);
     if (settings.rule_set >= 0 && settings.rule_set <= 1)
         blit_picture(surface, images.menu_rules_value[settings.rule_set], 200, 125);
+    blit_picture(surface, images.menu_level_label, 100, 150);
+    if (settings.level >= 0 && settings.level <= 1)
+        blit_picture(surface, images.menu_level_value[settings.level], 200, 150);
     blit_picture(surface, images.menu_quit_button, 25, 175);
     blit_picture(surface, images.menu_play_button, 225, 175);
     draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
@@ -35,6 +39,7 @@ static void quit_game(void)
 static void start_game(void)
 {
     screen_mode = GAME_SCREEN;
+    seat_level_players();
     start_match();
 }
 
@@ -62,6 +67,13 @@ static void next_rule_set(void)
         settings.rule_set = 0;
 }
 
+static void next_level(void)
+{
+    settings.level++;
+    if (settings.level > 1)
+        settings.level = 0;
+}
+
 // A settings row at y answers across the whole width, 21 pixels high; its pictures are the label at
 // x 100 and the value at x 200.
 static constexpr MenuItem menu_row(int y, void (*act)(void))
@@ -75,6 +87,7 @@ const MenuItem menu_items[] = {
     menu_row(75, next_player_count),
     menu_row(100, next_target),
     menu_row(125, next_rule_set),
+    menu_row(150, next_level),
 };
 const int menu_item_count = sizeof menu_items / sizeof menu_items[0];
 

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/cursor.h"
 #include "app/frame_timing.h"
+#include "app/hint.h"
 #include "app/menu.h"
 #include "exp/exp.h"
 
@@ -19,6 +20,8 @@ void redraw_screen(SDL_Surface *surface)
             draw_score_details();
         draw_totals();
     }
+    // Also on the menu, where it forgets a hint of a match left unfinished.
+    draw_hint(surface);
     draw_cursor(surface);
     exp_popup_draw();
     present_screen(surface);

@@ -13,5 +13,6 @@ enum AchievementId {
     ACH_SWEEP_LEFT_TO_NEXT = 9,
     ACH_KING_AS_LAST = 10,
     ACH_CLEAN_ROUND = 11,
-    ACHIEVEMENT_COUNT = 11,
+    ACH_MASTER = 12,
+    ACHIEVEMENT_COUNT = 12,
 };

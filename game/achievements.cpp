@@ -28,6 +28,8 @@ void check_match_win(void)
     engine_output.report(win_id);
     if (crushed)
         engine_output.report(ACH_CRUSHING);
+    if (settings.level == 1)
+        engine_output.report(ACH_MASTER);
 }
 
 void check_king_as_last(void)

@@ -36,7 +36,8 @@ void start_match(void);
 
 // achievements.cpp
 void check_sevens_and_coins(void);
-// player 0 (or players 0 and 2) won the match: reports 1, 2 or 3, then 4 when the others have 5 or less.
+// player 0 (or players 0 and 2) won the match: reports 1, 2 or 3, then 4 when the others have 5 or less,
+// then 12 when the computer players were at the Experto level.
 void check_match_win(void);
 // Reports the king kept to play last when the human holds one for the hand's last play.
 void check_king_as_last(void);

@@ -45,7 +45,7 @@ struct Point {
     bool operator==(const Point &o) const { return x == o.x && y == o.y; }
 };
 static const Point start_button{263, 180}, quit_button{58, 180};
-static const Point players_row{193, 85}, target_row{193, 110}, rules_row{193, 135};
+static const Point players_row{193, 85}, target_row{193, 110}, rules_row{193, 135}, level_row{193, 160};
 static const Point slot0{77, 95}, slot1{110, 95}, slot7{110, 146};
 static const Point hand0{139, 215}, hand1{172, 215}, hand2{206, 215};
 
@@ -78,12 +78,13 @@ TEST_F(CursorTest, KeysAndTheDpadMoveItOverWhatCanBeTapped)
          start_button},
         {"left from start reaches quit", MENU_SCREEN, true, start_button, {key(SDLK_LEFT)}, quit_button},
         {"right from quit goes back to start", MENU_SCREEN, true, quit_button, {key(SDLK_RIGHT)}, start_button},
-        {"up from start climbs the rows", MENU_SCREEN, true, start_button, {key(SDLK_UP), key(SDLK_UP)},
-         target_row},
-        {"up from quit reaches the rules row", MENU_SCREEN, true, quit_button, {button(UP)}, rules_row},
-        {"down from the rules row reaches start", MENU_SCREEN, true, rules_row, {button(DOWN)}, start_button},
+        {"up from start climbs the rows", MENU_SCREEN, true, start_button,
+         {key(SDLK_UP), key(SDLK_UP), key(SDLK_UP)}, target_row},
+        {"up from quit reaches the level row", MENU_SCREEN, true, quit_button, {button(UP)}, level_row},
+        {"down from the rules row reaches the level row", MENU_SCREEN, true, rules_row, {button(DOWN)}, level_row},
+        {"down from the level row reaches start", MENU_SCREEN, true, level_row, {key(SDLK_DOWN)}, start_button},
         {"nothing above the top row: it stays", MENU_SCREEN, true, players_row, {key(SDLK_UP)}, players_row},
-        {"diagonal up-left from start", MENU_SCREEN, true, start_button, {button(UP_LEFT)}, rules_row},
+        {"diagonal up-left from start", MENU_SCREEN, true, start_button, {button(UP_LEFT)}, level_row},
         {"diagonal down-left from the rules row", MENU_SCREEN, true, rules_row, {button(DOWN_LEFT)}, quit_button},
         {"diagonal down-right skips the row straight below", MENU_SCREEN, true, target_row, {button(DOWN_RIGHT)},
          start_button},
@@ -135,6 +136,8 @@ TEST_F(CursorTest, EnterSpaceAAndBTapWhereItRestsUnderEveryRuleOfATap)
          [] { return settings.target_points == 11 && target_index == 0; }},
         {"B on the rules row steps it", MENU_SCREEN, 0, true, rules_row, button(13),
          [] { return settings.rule_set == 1; }},
+        {"A on the level row steps it", MENU_SCREEN, 0, true, level_row, button(12),
+         [] { return settings.level == 1; }},
         {"a hidden cursor is only shown", MENU_SCREEN, 0, false, quit_button, key(SDLK_RETURN),
          [] { return quit_requested == 0 && cursor_shown == 1; }},
         {"alt and enter do not tap", MENU_SCREEN, 0, true, quit_button, key(SDLK_RETURN, KMOD_LALT),

@@ -1,5 +1,7 @@
 // The menu: its pictures at their places, and the tap rectangles at their bounds.
+#include "ai/expert.h"
 #include "app/draw.h"
+#include "game/players.h"
 #include "screen_fixture.h"
 
 using MenuTest = ScreenTest;
@@ -14,6 +16,8 @@ TEST_F(MenuTest, PicturesAtTheirPlaces)
     EXPECT_TRUE(shows(images.menu_points_value[2], 200, 100));
     EXPECT_TRUE(shows(images.menu_rules_label, 100, 125));
     EXPECT_TRUE(shows(images.menu_rules_value[0], 200, 125));
+    EXPECT_TRUE(shows(images.menu_level_label, 100, 150));
+    EXPECT_TRUE(shows(images.menu_level_value[0], 200, 150));
     EXPECT_TRUE(shows(images.menu_quit_button, 25, 175));
     EXPECT_TRUE(shows(images.menu_play_button, 225, 175));
     int credit = 0;
@@ -29,11 +33,13 @@ TEST_F(MenuTest, ValuePicturesFollowTheSettings)
     target_index = 0;
     settings.target_points = 11;
     settings.rule_set = 1;
+    settings.level = 1;
     screen_mode = MENU_SCREEN;
     redraw_screen(screen);
     EXPECT_TRUE(shows(images.menu_players_value[2], 200, 75));
     EXPECT_TRUE(shows(images.menu_points_value[0], 200, 100));
     EXPECT_TRUE(shows(images.menu_rules_value[1], 200, 125));
+    EXPECT_TRUE(shows(images.menu_level_value[1], 200, 150));
 }
 
 struct TapCase {
@@ -41,6 +47,7 @@ struct TapCase {
     int x, y;
     int players, target, index, rules;
     int quit, mode;
+    int level = 0;
 };
 
 TEST_F(MenuTest, TapsActOnlyInsideTheirRectangles)
@@ -69,6 +76,12 @@ TEST_F(MenuTest, TapsActOnlyInsideTheirRectangles)
         {"rules row, top bound", 200, 125, 2, 31, 2, 1, 0, 0},
         {"rules row, bottom bound", 200, 145, 2, 31, 2, 1, 0, 0},
         {"below the rules row", 200, 146, 2, 31, 2, 0, 0, 0},
+        {"above the level row", 319, 149, 2, 31, 2, 0, 0, 0},
+        {"level row, top bound", 200, 150, 2, 31, 2, 0, 0, 0, 1},
+        {"level row, far left at its bottom bound", 0, 170, 2, 31, 2, 0, 0, 0, 1},
+        {"level row, far right", 319, 160, 2, 31, 2, 0, 0, 0, 1},
+        {"between the level row and the buttons", 200, 171, 2, 31, 2, 0, 0, 0},
+        {"under the level row, left of the buttons", 10, 174, 2, 31, 2, 0, 0, 0},
     };
     for (const TapCase &c : cases) {
         reset_app_state();
@@ -82,6 +95,7 @@ TEST_F(MenuTest, TapsActOnlyInsideTheirRectangles)
         EXPECT_EQ(settings.target_points, c.target) << c.what;
         EXPECT_EQ(target_index, c.index) << c.what;
         EXPECT_EQ(settings.rule_set, c.rules) << c.what;
+        EXPECT_EQ(settings.level, c.level) << c.what;
         EXPECT_EQ(quit_requested, c.quit) << c.what;
         EXPECT_EQ(screen_mode, c.mode) << c.what;
     }
@@ -108,6 +122,11 @@ TEST_F(MenuTest, SettingsCycleThroughTheirValues)
     EXPECT_EQ(settings.rule_set, 1);
     handle_menu_tap();
     EXPECT_EQ(settings.rule_set, 0);
+    pointer_y = 160;
+    handle_menu_tap();
+    EXPECT_EQ(settings.level, 1);
+    handle_menu_tap();
+    EXPECT_EQ(settings.level, 0);
 }
 
 TEST_F(MenuTest, StartDealsAFreshMatchWithTheChosenPlayers)
@@ -128,4 +147,25 @@ TEST_F(MenuTest, StartDealsAFreshMatchWithTheChosenPlayers)
     for (const Card &c : game.hands[0])
         human_cards += is_occupied(c);
     EXPECT_EQ(human_cards, 3);
+}
+
+TEST_F(MenuTest, StartSeatsTheLevelsPlayerAtEveryComputerSeat)
+{
+    struct Case {
+        int level;
+        const ComputerPlayer *seated;
+    } cases[] = {{0, &normal_player}, {1, &expert_player}, {0, &normal_player}};
+    // One after the other, as a player would start a match, change the level and start again.
+    settings.player_count = 4;
+    for (const Case &c : cases) {
+        settings.level = c.level;
+        screen_mode = MENU_SCREEN;
+        pointer_x = 260;
+        pointer_y = 180;
+        handle_menu_tap();
+        EXPECT_EQ(screen_mode, GAME_SCREEN);
+        for (int seat = 1; seat < MAX_PLAYERS; seat++)
+            EXPECT_EQ(seat_players[seat], c.seated) << "level " << c.level << ", seat " << seat;
+        EXPECT_EQ(game.current_player, 0) << "the computer players who drew the first turn have played";
+    }
 }

@@ -68,24 +68,24 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 
-# The store: eleven 16-byte records with ids 1 to 11, the counters, the texts and the icons.
+# The store: twelve 16-byte records with ids 1 to 12, the counters, the texts and the icons.
 store="$work/play/quenvar_tolvanda"
 [ -d "$store" ] || fail "no store directory"
-[ "$(stat -c %s "$store/exp.dat")" -eq 176 ] || fail "exp.dat is not eleven records"
+[ "$(stat -c %s "$store/exp.dat")" -eq 192 ] || fail "exp.dat is not twelve records"
 ids=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{printf "%s ", $1}')
-[ "$ids" = "1 2 3 4 5 6 7 8 9 10 11 " ] || fail "exp.dat ids: $ids"
+[ "$ids" = "1 2 3 4 5 6 7 8 9 10 11 12 " ] || fail "exp.dat ids: $ids"
 points=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{s += $2} END {print s}')
-[ "$points" -eq 500 ] || fail "exp.dat points: $points"
+[ "$points" -eq 600 ] || fail "exp.dat points: $points"
 [ "$(stat -c %s "$store/exp.summary")" -eq 20 ] || fail "exp.summary"
-[ "$(stat -c %s "$store/exp.desc.Spanish")" -eq $((11 * 128)) ] || fail "exp.desc.Spanish"
-for id in 001 002 003 004 005 006 007 008 009 010 011; do
+[ "$(stat -c %s "$store/exp.desc.Spanish")" -eq $((12 * 128)) ] || fail "exp.desc.Spanish"
+for id in 001 002 003 004 005 006 007 008 009 010 011 012; do
     cmp -s "$store/$id" "$src/bmps/exp${id#0}.bmp" || fail "icon $id"
 done
 cmp -s "$store/exp.icon" "$src/bmps/exp.icon.bmp" || fail "game icon"
-# The counters: what was earned in the run matches the flags in exp.dat; eleven worth 500; one session.
+# The counters: what was earned in the run matches the flags in exp.dat; twelve worth 600; one session.
 earned=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{s += $4} END {print s}')
 read -r unlocked registered _ registered_points sessions <<<"$(od -An -v -t d4 -w20 "$store/exp.summary")"
-[ "$unlocked $registered $registered_points $sessions" = "$earned 11 500 1" ] ||
+[ "$unlocked $registered $registered_points $sessions" = "$earned 12 600 1" ] ||
     fail "exp.summary: $unlocked $registered $registered_points $sessions, earned $earned"
 echo "achievements earned in this run: $earned"
 echo "PASS"

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/cursor.h"
 #include "app/frame_timing.h"
+#include "app/hint.h"
 #include "app/images.h"
 #include "app/menu.h"
 #include "game/output.h"
@@ -48,6 +49,7 @@ protected:
         reset_engine_output();
         reset_cursor();
         reset_frame_timing();
+        reset_hint();
         seat_computer_players(&normal_player);
         screen = shared_screen;
         font = shared_font;

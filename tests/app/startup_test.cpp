@@ -74,6 +74,7 @@ TEST(StartUp, StopsNamingTheFileItCannotUse)
         {"no shade", "bmps/sombra.bmp", nullptr, "bmps/sombra.bmp"},
         {"a card face", "bmps/37.bmp", nullptr, "bmps/37.bmp"},
         {"a broken card face", nullptr, "bmps/10.bmp", "bmps/10.bmp"},
+        {"no Experto value of the level row", "bmps/mexperto.bmp", nullptr, "bmps/mexperto.bmp"},
         {"no start button, the last picture", "bmps/mjugar.bmp", nullptr, "bmps/mjugar.bmp"},
     };
     for (const StartCase &c : cases) {
@@ -144,25 +145,25 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
     const std::string game_dir = dir + "/quenvar_tolvanda/";
 
     std::string registry = read_file(game_dir + "exp.dat");
-    ASSERT_EQ(registry.size(), 11u * 16);
+    ASSERT_EQ(registry.size(), ACHIEVEMENT_COUNT * 16u);
     int total = 0;
-    for (int i = 0; i < 11; i++) {
+    for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
         EXPECT_EQ(le32(registry, i * 16), i + 1);
         EXPECT_EQ(le32(registry, i * 16 + 4), achievement_catalogue[i].points);
         EXPECT_EQ(le32(registry, i * 16 + 12), 0);
         total += le32(registry, i * 16 + 4);
     }
-    EXPECT_EQ(total, 500);
+    EXPECT_EQ(total, 600);
 
     // The texts as the service reads them back from its file for the language of exp.cfg.
-    EXPECT_EQ(read_file(game_dir + "exp.desc.Spanish").size(), 11u * 128);
+    EXPECT_EQ(read_file(game_dir + "exp.desc.Spanish").size(), ACHIEVEMENT_COUNT * 128u);
     for (const AchievementEntry &entry : achievement_catalogue) {
         EXPECT_STREQ(exp_get_title(entry.id), entry.title);
         EXPECT_STREQ(exp_get_description(entry.id), entry.description);
     }
 
-    const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011"};
-    for (int i = 0; i < 11; i++) {
+    const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012"};
+    for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
         char name[16];
         snprintf(name, sizeof name, "exp%02d.bmp", i + 1);
         EXPECT_EQ(read_file(game_dir + icons[i]), read_file(src + "/bmps/" + name)) << icons[i];
@@ -175,10 +176,51 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
     exp_state.root_dir = dir + "/no-card/";
     register_achievements();
     registry = read_file(game_dir + "exp.dat");
-    ASSERT_EQ(registry.size(), 11u * 16);
+    ASSERT_EQ(registry.size(), ACHIEVEMENT_COUNT * 16u);
     EXPECT_EQ(le32(registry, 3 * 16 + 12), 1);
     EXPECT_EQ(exp_is_unlocked(4), 1);
     EXPECT_EQ(exp_is_unlocked(5), 0);
+
+    exp_reset_state();
+    ASSERT_EQ(chdir(src.c_str()), 0);
+    run("rm -rf " + dir);
+}
+
+TEST_F(RegistrationTest, AStoreOfTheFirstElevenGainsTheTwelfthAndKeepsItsRecords)
+{
+    const std::string src = source_dir();
+    const std::string dir = make_temp_dir();
+    run("ln -s " + src + "/bmps " + dir + "/bmps");
+    std::ofstream(dir + "/exp.cfg") << "lang=Spanish\nname=tester\n";
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    const std::string game_dir = dir + "/quenvar_tolvanda/";
+
+    // The store an earlier version of the game left: the eleven, one of them earned.
+    exp_reset_state();
+    exp_state.root_dir = dir + "/no-card/";
+    ASSERT_NE(exp_start_session("Quenvar", "Tolvanda"), 0);
+    for (int i = 0; i < ACH_CLEAN_ROUND; i++)
+        ASSERT_EQ(exp_register(achievement_catalogue[i].id, achievement_catalogue[i].points, 0), 1);
+    for (int i = 0; i < ACH_CLEAN_ROUND; i++)
+        exp_set_description(achievement_catalogue[i].id, achievement_catalogue[i].title,
+                            achievement_catalogue[i].description, "Spanish");
+    exp_unlock(ACH_FIVE_SWEEPS);
+    const std::string eleven = read_file(game_dir + "exp.dat");
+    ASSERT_EQ(eleven.size(), 11u * 16);
+
+    exp_reset_state();
+    exp_state.root_dir = dir + "/no-card/";
+    register_achievements();
+    const std::string twelve = read_file(game_dir + "exp.dat");
+    ASSERT_EQ(twelve.size(), 12u * 16);
+    EXPECT_EQ(twelve.substr(0, eleven.size()), eleven) << "the eleven records stay byte for byte";
+    EXPECT_EQ(le32(twelve, 11 * 16), ACH_MASTER);
+    EXPECT_EQ(le32(twelve, 11 * 16 + 4), 100);
+    EXPECT_EQ(le32(twelve, 11 * 16 + 12), 0) << "not earned";
+    EXPECT_EQ(exp_is_unlocked(ACH_FIVE_SWEEPS), 1);
+    EXPECT_STREQ(exp_get_title(ACH_MASTER), "Maestro.");
+    EXPECT_STREQ(exp_get_description(ACH_MASTER), "Gana una partida contra el nivel Experto.");
+    EXPECT_EQ(read_file(game_dir + "012"), read_file(src + "/bmps/exp12.bmp"));
 
     exp_reset_state();
     ASSERT_EQ(chdir(src.c_str()), 0);

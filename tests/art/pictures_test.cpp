@@ -134,7 +134,7 @@ TEST(CardShade, KeepsTheCornerNumbersOfEveryFaceReadable) {
 
 TEST(AchievementIcons, PassTheServicesSizeTestAndLoad) {
     std::vector<std::string> paths;
-    for (int id = 1; id <= 11; ++id)
+    for (int id = 1; id <= 12; ++id)
         paths.push_back(std::string("bmps/exp") + (id < 10 ? "0" : "") + std::to_string(id) + ".bmp");
     paths.push_back("bmps/exp.icon.bmp");
     for (const std::string& path : paths) {
@@ -172,6 +172,9 @@ TEST(MenuPictures, SitInsideTheirPlacesOnTheScreen) {
         {"bmps/m31.bmp", 200, 100, 320, 121, 0, 0},
         {"bmps/msencillas.bmp", 200, 125, 320, 146, 0, 0},
         {"bmps/mcompletas.bmp", 200, 125, 320, 146, 0, 0},
+        {"bmps/mnivel.bmp", 100, 150, 200, 171, 0, 0},
+        {"bmps/mnormal.bmp", 200, 150, 320, 171, 0, 0},
+        {"bmps/mexperto.bmp", 200, 150, 320, 171, 0, 0},
         {"bmps/msalir.bmp", 25, 175, 91, 186, 66, 11},
         {"bmps/mjugar.bmp", 225, 175, 301, 186, 76, 11},
     };

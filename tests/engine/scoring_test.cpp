@@ -102,6 +102,7 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
         int winner;  // -1: the match goes on
         const char *line;
         std::vector<std::string> reports;
+        int level = 0;  // 1: the computer players were Experto
     } cases[] = {
         {2, 11, {11, 11}, -1, "", {}},
         {2, 11, {12, 11}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE)}},
@@ -118,18 +119,28 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
         {4, 21, {21, 20, 0, 0}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TEAM)}},
         {4, 21, {22, 5, 0, 0}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TEAM), report_line(ACH_CRUSHING)}},
         {4, 21, {3, 21, 0, 0}, 1, "Ha ganado el jugador 2.", {}},
+        {2, 11, {12, 11}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE), report_line(ACH_MASTER)}, 1},
+        {2, 11, {11, 5}, 0, "Has ganado la partida.",
+         {report_line(ACH_WIN_ONE), report_line(ACH_CRUSHING), report_line(ACH_MASTER)}, 1},
+        {2, 31, {0, 31}, 1, "Ha ganado el jugador 2.", {}, 1},
+        {3, 21, {21, 5, 6}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TWO), report_line(ACH_MASTER)}, 1},
+        {3, 11, {9, 13, 9}, 1, "Ha ganado el jugador 2.", {}, 1},
+        {4, 21, {21, 20, 0, 0}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TEAM), report_line(ACH_MASTER)}, 1},
+        {4, 21, {3, 21, 0, 0}, 1, "Ha ganado el jugador 2.", {}, 1},
     };
     for (const Case &c : cases) {
         reset_all_and_record();
         settings.player_count = c.players;
         settings.target_points = c.target;
+        settings.level = c.level;
         for (int p = 0; p < c.players; p++)
             game.sheets[p].points = c.points[p];
         game.current_player = c.players - 1;
         set_table("");
         finish_hand();
 
-        SCOPED_TRACE(testing::Message() << c.players << " players at " << testing::PrintToString(c.points));
+        SCOPED_TRACE(testing::Message() << c.players << " players at " << testing::PrintToString(c.points)
+                                        << ", level " << c.level);
         std::vector<std::string> expected = {"event SCORE -1", "notice Nueva mano. Barajando... 100 110 150"};
         if (c.winner < 0) {
             expected.push_back("event HAND " + std::to_string(c.players - 1));

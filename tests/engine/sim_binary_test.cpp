@@ -1,4 +1,6 @@
 // The tolvanda-sim program itself: refused arguments, and a seeded log that is repeatable and well formed.
+#include "game/achievement_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -190,7 +192,7 @@ static bool well_formed(const std::string &line, int players, bool seat0_steals 
                    return is_number(v, 3 * players + 4, 40) && (std::stoi(v) - 4) % (3 * players) == 0;
                });
     if (kind == "REPORT")
-        return t.size() == 2 && is_number(t[1], 1, 11);
+        return t.size() == 2 && is_number(t[1], 1, ACHIEVEMENT_COUNT);
     if (kind == "SCORE")
         return t.size() == 7 && field(t[1], "points", sheets) && field(t[2], "cards", sheets) &&
                field(t[3], "coins", sheets) && field(t[4], "sevens", sheets) && field(t[5], "velo", sheets) &&

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The eleven achievement icons and the game's own icon, 24 x 24 each."""
+"""The twelve achievement icons and the game's own icon, 24 x 24 each."""
 
 import os
 
@@ -104,6 +104,11 @@ def make_icons(root, sprites):
         sprites["digit_" + digit].draw(icon, 6 + 4 * i, 3, {"K": PALETTE["W"]})
     sprites["check"].draw(icon, 5, 10, {"G": PALETTE["W"], "g": PALETTE["W"]})
     icons["exp11"] = icon
+    # 12: a win against the Experto level, the crowned cup of a master
+    icon = tile((70, 60, 90), (20, 14, 30))
+    centred(icon, sprites["crown"], 2)
+    centred(icon, sprites["trophy"], 9)
+    icons["exp12"] = icon
     icons["exp.icon"] = game_icon(sprites)
     for name, icon in icons.items():
         icon.write_bmp(os.path.join(bmps, name + ".bmp"))

@@ -95,11 +95,13 @@ def title(glyphs, sprites):
 def make_menu(root, regular, bold, sprites):
     bmps = os.path.join(root, "bmps")
     title(regular, sprites).write_bmp(os.path.join(bmps, "mtitulo.bmp"))
-    for name, text in (("mjugadores", "Jugadores"), ("mpuntos", "Puntos"), ("mreglas", "Reglas")):
+    for name, text in (("mjugadores", "Jugadores"), ("mpuntos", "Puntos"), ("mreglas", "Reglas"),
+                       ("mnivel", "Nivel")):
         lettering(regular, text, 2, GOLD_RAMP, LABEL_HEIGHT, 0).write_bmp(
             os.path.join(bmps, name + ".bmp"))
     for name, text in (("m2", "2"), ("m3", "3"), ("m4", "4"), ("m11", "11"), ("m21", "21"),
-                       ("m31", "31"), ("msencillas", "Sencillas"), ("mcompletas", "Completas")):
+                       ("m31", "31"), ("msencillas", "Sencillas"), ("mcompletas", "Completas"),
+                       ("mnormal", "Normal"), ("mexperto", "Experto")):
         lettering(regular, text, 2, SILVER_RAMP, LABEL_HEIGHT, 0).write_bmp(
             os.path.join(bmps, name + ".bmp"))
     button(bold, "Salir", QUIT_SIZE, (176, 40, 36), (236, 110, 96), (90, 14, 12)).write_bmp(

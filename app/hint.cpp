@@ -1,0 +1,58 @@
+// The coach's hint: asking the Experto player for the human's move and framing the card it would play.
+#include "app/hint.h"
+
+#include "app/app_state.h"
+#include "app/draw.h"
+#include "ai/expert.h"
+
+int hint_hand_slot = -1;
+static Card hint_card = {EMPTY_SUIT, 0, 0, 0};  // the card that was in that slot when the hint was asked for
+
+enum { HINT_FRAME = 2 };  // pixels, drawn inside the card so the bottom edge of the screen keeps it
+
+void show_hint(void)
+{
+    if (screen_mode != GAME_SCREEN || game.current_player != 0)
+        return;
+    MoveChoice choice;
+    expert_player.choose_move(0, &choice);
+    if (choice.hand_slot < 0 || choice.hand_slot >= HAND_SLOTS)
+        return;
+    // The human's own selection gives way to the hint's, which the human can still change by tapping.
+    for (Card &card : game.table)
+        card.marked = 0;
+    for (int i = 0; i < choice.take.count; i++)
+        game.table[choice.take.slots[i]].marked = 1;
+    hint_hand_slot = choice.hand_slot;
+    hint_card = game.hands[0][choice.hand_slot];
+}
+
+static bool hint_still_due(void)
+{
+    if (hint_hand_slot < 0 || screen_mode != GAME_SCREEN || game.current_player != 0)
+        return false;
+    const Card &card = game.hands[0][hint_hand_slot];
+    return is_occupied(card) && card.suit == hint_card.suit && card.rank == hint_card.rank;
+}
+
+void draw_hint(SDL_Surface *surface)
+{
+    // Every display of a computer move redraws with the turn away from the human, so a hint never
+    // outlives the human's turn, even when the same card comes back to the slot in a later hand.
+    if (!hint_still_due()) {
+        hint_hand_slot = -1;
+        return;
+    }
+    const SlotRect at = human_card_picture(hint_hand_slot);
+    const Uint32 colour = SDL_MapRGB(surface->format, 255, 220, 0);
+    fill_rect(surface, at.x, at.y, at.w, HINT_FRAME, colour);
+    fill_rect(surface, at.x, at.y + at.h - HINT_FRAME, at.w, HINT_FRAME, colour);
+    fill_rect(surface, at.x, at.y, HINT_FRAME, at.h, colour);
+    fill_rect(surface, at.x + at.w - HINT_FRAME, at.y, HINT_FRAME, at.h, colour);
+}
+
+void reset_hint(void)
+{
+    hint_hand_slot = -1;
+    hint_card = Card{EMPTY_SUIT, 0, 0, 0};
+}

@@ -1,0 +1,17 @@
+// The coach's hint: the move the Experto player would make from the human's seat, shown on the table.
+#pragma once
+
+#include "game/state.h"
+
+struct SDL_Surface;
+
+extern int hint_hand_slot;  // the human's hand slot framed as the card to play; -1 = no hint shown
+
+// On the human's turn on the game screen: selects the table cards Experto would take (as if tapped,
+// every other selection dropped) and frames the hand card it would play. Does nothing otherwise.
+void show_hint(void);
+// Frames the hinted hand card while the human is still to play it; forgets the hint once the turn
+// has left the human or the card has left its slot.
+void draw_hint(SDL_Surface *surface);
+// Sets the hint back to its program-start state: none shown.
+void reset_hint(void);

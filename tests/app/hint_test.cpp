@@ -1,0 +1,150 @@
+// The coach's hint: H or the handheld's Y selects Experto's table cards and frames its hand card, on the
+// human's turn only, and the frame goes once the human has played.
+#include "app/draw.h"
+#include "app/frame_loop.h"
+#include "game/layout.h"
+#include "game/rules.h"
+#include "screen_fixture.h"
+
+#include <vector>
+
+static SDL_Event h_key()
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_h;
+    return e;
+}
+
+static SDL_Event y_button()
+{
+    SDL_Event e{};
+    e.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.button = 15;
+    return e;
+}
+
+struct Placed {
+    int slot, suit, rank;
+};
+
+struct HintCase {
+    const char *what;
+    int current_player;
+    std::vector<Placed> table;   // marked by the human beforehand when listed in marked_before
+    std::vector<int> marked_before;
+    std::vector<Placed> hand;    // the human's
+    SDL_Event event;
+    std::vector<int> marked_after;
+    int framed;                  // the framed hand slot; -1 none, -2 any one (nothing to take: a card to lay)
+};
+
+// Two players late in a hand: the deck is spent and the other player holds three cards the human cannot see.
+static void set_position(const HintCase &c)
+{
+    screen_mode = GAME_SCREEN;
+    settings.player_count = 2;
+    game.next_card = DECK_SIZE;
+    game.last_laid_slot = NO_SLOT;
+    game.current_player = c.current_player;
+    for (const Placed &p : c.table)
+        game.table[p.slot] = Card{p.suit, p.rank, 0, 0};
+    for (int slot : c.marked_before)
+        game.table[slot].marked = 1;
+    for (const Placed &p : c.hand)
+        game.hands[0][p.slot] = Card{p.suit, p.rank, 0, 0};
+    const Card hidden[] = {{3, 0, 0, 0}, {3, 1, 0, 0}, {1, 9, 0, 0}};
+    for (int slot = 0; slot < HAND_SLOTS; slot++)
+        game.hands[1][slot] = hidden[slot];
+}
+
+class HintTest : public ScreenTest {
+protected:
+    // The frame runs along the card's own edges, so it shows even at the bottom of the screen.
+    static bool framed(int slot)
+    {
+        const SlotRect at = human_card_picture(slot);
+        const Uint32 yellow = rgb(255, 220, 0);
+        return pixel(at.x + at.w / 2, at.y) == yellow && pixel(at.x, at.y + at.h / 2) == yellow &&
+               pixel(at.x + at.w - 1, at.y + at.h - 1) == yellow;
+    }
+
+    static std::vector<int> marked_slots()
+    {
+        std::vector<int> slots;
+        for (int slot = 0; slot < TABLE_SLOTS; slot++)
+            if (game.table[slot].marked)
+                slots.push_back(slot);
+        return slots;
+    }
+};
+
+// Values are rank + 1: the sweep takes 5 and 3 with the 7; with 10 on the table no card makes fifteen.
+TEST_F(HintTest, SelectsExpertosTableCardsAndFramesItsHandCard)
+{
+    const HintCase cases[] = {
+        {"the only capture, a sweep with a 7", 0, {{0, 0, 4}, {1, 1, 2}}, {},
+         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, h_key(), {0, 1}, 1},
+        {"the human's own selection gives way to the seven of coins' capture", 0,
+         {{0, 0, 4}, {1, 1, 2}, {2, 2, 9}}, {2}, {{0, 0, 6}, {1, 2, 3}, {2, 3, 5}}, y_button(), {0, 1}, 0},
+        {"nothing to take: only the card to lay is framed", 0, {{0, 2, 9}}, {},
+         {{0, 0, 5}, {1, 1, 3}, {2, 3, 7}}, h_key(), {}, -2},
+        {"a computer player's turn: nothing changes", 1, {{0, 0, 4}, {1, 1, 2}}, {1},
+         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, h_key(), {1}, -1},
+        {"nor with the Y button", 1, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, y_button(),
+         {}, -1},
+    };
+    for (const HintCase &c : cases) {
+        SetUp();
+        set_position(c);
+        const GameState before = game;
+        handle_event(c.event);
+        redraw_screen(screen);
+        EXPECT_EQ(marked_slots(), c.marked_after) << c.what;
+        int shown = -1, count = 0;
+        for (int slot = 0; slot < HAND_SLOTS; slot++)
+            if (framed(slot)) {
+                shown = slot;
+                count++;
+            }
+        if (c.framed == -2) {
+            EXPECT_EQ(count, 1) << c.what;
+            EXPECT_GE(shown, 0) << c.what;
+        } else {
+            EXPECT_EQ(shown, c.framed) << c.what;
+            EXPECT_LE(count, 1) << c.what;
+        }
+        // The hint only selects: the cards, the turn and the counts are as they were.
+        EXPECT_EQ(game.current_player, before.current_player) << c.what;
+        for (int slot = 0; slot < HAND_SLOTS; slot++)
+            EXPECT_EQ(game.hands[0][slot].rank, before.hands[0][slot].rank) << c.what;
+        EXPECT_EQ(game.sheets[0].cards, before.sheets[0].cards) << c.what;
+    }
+}
+
+TEST_F(HintTest, TheHumanStillPlaysByTappingAndTheFrameGoesOnceTheTurnHasPassed)
+{
+    const HintCase sweep = {"", 0, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, h_key(), {}, 0};
+    set_position(sweep);
+    handle_event(h_key());
+    redraw_screen(screen);
+    ASSERT_TRUE(framed(1));
+    // The human changes the hint's selection by tapping and lays another card than the hint's.
+    for (int slot : {0, 1}) {
+        const SlotRect card = table_slot_tap(slot);
+        handle_game_tap(card.x + card.w / 2, card.y + card.h / 2);
+    }
+    EXPECT_EQ(marked_slots(), std::vector<int>{});
+    const SlotRect tap = hand_slot_tap(2);
+    handle_game_tap(tap.x + tap.w / 2, tap.y + tap.h / 2);
+    EXPECT_EQ(game.current_player, 1);
+    redraw_screen(screen);
+    EXPECT_FALSE(framed(1)) << "the turn has left the human";
+    EXPECT_EQ(hint_hand_slot, -1);
+    // Back on the human's turn with the same card in the same slot, the old hint does not return.
+    game.current_player = 0;
+    redraw_screen(screen);
+    EXPECT_FALSE(framed(1));
+}
