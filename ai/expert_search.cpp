@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "ai/expert.h"
+#include "game/rules.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ enum {
     MIN_DEALS = 12,
     MAX_DEALS = 120,
     WIN_BONUS = 16,              // a match won or lost outright, in outcome_value's half points: eight points
-    FEW_CARDS = 9,               // complete rules: the cards are worth 2 when every other side has this many or fewer
 };
 
 int value_of(int card) { return card % 10 + 1; }
@@ -302,74 +302,16 @@ void play_to_hand_end(Playout &g, Random &random)
     }
 }
 
-int side_of(int player, int players) { return players == 4 ? player % 2 : player; }
-
-// The one holder of the highest count, or -1 when it is shared; best gets that count.
-int sole_leader(const int *values, int count, int *best)
-{
-    int leader = -1;
-    *best = -1;
-    for (int i = 0; i < count; i++) {
-        if (values[i] > *best) {
-            *best = values[i];
-            leader = i;
-        } else if (values[i] == *best) {
-            leader = -1;
-        }
-    }
-    return leader;
-}
-
 // The leftovers go to the last capturer, then the hand's points by side, as the rules score them.
 void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS])
 {
     for (int i = 0; i < g.table_count; i++)
         credit(g, g.last_capturer, g.table[i]);
     g.table_count = 0;
-    const int n = g.players;
-    const int sides = n == 4 ? 2 : n;
-    const bool complete = rule_set == 1;
-    int cards[MAX_PLAYERS] = {};
-    for (int p = 0; p < MAX_PLAYERS; p++)
-        points[p] = 0;
-    for (int p = 0; p < n; p++)
-        cards[side_of(p, n)] += g.cards[p];
-    int best = 0;
-    int winner = sole_leader(cards, sides, &best);
-    if (winner >= 0) {
-        int others_most = 0;
-        for (int side = 0; side < sides; side++)
-            if (side != winner && cards[side] > others_most)
-                others_most = cards[side];
-        points[winner] += complete && others_most <= FEW_CARDS ? 2 : 1;
-    }
-    winner = sole_leader(g.coins, n, &best);
-    if (winner >= 0)
-        points[side_of(winner, n)] += complete && best == 10 ? 2 : 1;
-    winner = sole_leader(g.sevens, n, &best);
-    if (winner >= 0)
-        points[side_of(winner, n)] += complete && best == 4 ? 2 : 1;
-    for (int p = 0; p < n; p++)
-        points[side_of(p, n)] += g.seven_of_coins[p] + g.sweeps[p];
-}
-
-// The sheet that wins the match with these totals, or -1, as the rules decide it.
-int match_winner(const int *totals, int players, int target)
-{
-    int best = 0;
-    int winner = 0;
-    int ties = 0;
-    for (int p = 0; p < players; p++) {
-        const int v = totals[p];
-        if (v == best)
-            ties++;
-        if (v >= target && v > best) {
-            best = v;
-            winner = p;
-            ties = 0;
-        }
-    }
-    return best > 0 && ties == 0 ? winner : -1;
+    ScoreSheet counts[MAX_PLAYERS] = {};
+    for (int p = 0; p < g.players; p++)
+        counts[p] = ScoreSheet{g.cards[p], g.coins[p], g.sevens[p], g.seven_of_coins[p], g.sweeps[p], 0};
+    hand_points(counts, g.players, rule_set, points);
 }
 
 // What a played-out hand is worth to the view's side: its points against the others' (in half points

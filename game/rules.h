@@ -29,6 +29,13 @@ void advance_turns(void);
 void take_leftovers(void);
 void score_hand(void);
 void finish_hand(void);
+// The side that scores for player: the player, or with four players team sheet 0 or 1.
+int side_of(int player, int players);
+// What a hand's counters give each side (points indexed like side_of) under rule_set (0 simple, 1 complete).
+void hand_points(const ScoreSheet *counts, int players, int rule_set, int points[MAX_PLAYERS]);
+// The sheet that has won with these match totals, or -1 while the match goes on: the most points at or
+// above the target, held alone.
+int match_winner(const int *totals, int players, int target);
 
 // match.cpp: what the menu's start button does once the game screen is shown (the menu sets screen_mode
 // to 1 first): draws the first player, deals, clears the points and plays the turns due.

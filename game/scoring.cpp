@@ -23,10 +23,9 @@ void take_leftovers(void)
     check_sevens_and_coins();
 }
 
-// The side (player, or team sheet 0 or 1 with four players) that scores for player p.
-static int side_of(int player)
+int side_of(int player, int players)
 {
-    return settings.player_count == 4 ? player % 2 : player;
+    return players == 4 ? player % 2 : player;
 }
 
 // The one holder of the highest value, or -1 when it is shared; best gets the highest value.
@@ -45,18 +44,20 @@ static int sole_leader(const int *values, int count, int *best)
     return leader;
 }
 
-void score_hand(void)
+void hand_points(const ScoreSheet *counts, int players, int rule_set, int points[MAX_PLAYERS])
 {
-    const int n = settings.player_count;
-    const bool complete = settings.rule_set == 1;
+    const int n = players;
+    const bool complete = rule_set == 1;
     int cards[MAX_PLAYERS] = {};
     int coins[MAX_PLAYERS] = {};
     int sevens[MAX_PLAYERS] = {};
     int sides = n == 4 ? 2 : n;
+    for (int p = 0; p < MAX_PLAYERS; p++)
+        points[p] = 0;
     for (int p = 0; p < n; p++) {
-        cards[side_of(p)] += game.sheets[p].cards;
-        coins[p] = game.sheets[p].coins;
-        sevens[p] = game.sheets[p].sevens;
+        cards[side_of(p, n)] += counts[p].cards;
+        coins[p] = counts[p].coins;
+        sevens[p] = counts[p].sevens;
     }
 
     // Cards compare sides (teams with four players); coins and sevens always compare players.
@@ -67,20 +68,28 @@ void score_hand(void)
         for (int side = 0; side < sides; side++)
             if (side != winner && cards[side] > others_most)
                 others_most = cards[side];
-        game.sheets[winner].points += complete && others_most <= FEW_CARDS ? 2 : 1;
+        points[winner] += complete && others_most <= FEW_CARDS ? 2 : 1;
     }
     winner = sole_leader(coins, n, &best);
     if (winner >= 0)
-        game.sheets[side_of(winner)].points += complete && best == ALL_COINS ? 2 : 1;
+        points[side_of(winner, n)] += complete && best == ALL_COINS ? 2 : 1;
     winner = sole_leader(sevens, n, &best);
     if (winner >= 0)
-        game.sheets[side_of(winner)].points += complete && best == ALL_SEVENS ? 2 : 1;
+        points[side_of(winner, n)] += complete && best == ALL_SEVENS ? 2 : 1;
     for (int p = 0; p < n; p++)
-        if (game.sheets[p].seven_of_coins > 0)
-            game.sheets[side_of(p)].points += 1;
+        if (counts[p].seven_of_coins > 0)
+            points[side_of(p, n)] += 1;
 
     for (int p = 0; p < n; p++)
-        game.sheets[side_of(p)].points += game.sheets[p].sweeps;
+        points[side_of(p, n)] += counts[p].sweeps;
+}
+
+void score_hand(void)
+{
+    int points[MAX_PLAYERS];
+    hand_points(game.sheets, settings.player_count, settings.rule_set, points);
+    for (int side = 0; side < MAX_PLAYERS; side++)
+        game.sheets[side].points += points[side];
 
     // Reported at every hand end once reached; the service keeps only the first.
     game.match_sweeps += game.sheets[0].sweeps;
@@ -88,18 +97,16 @@ void score_hand(void)
         engine_output.report(ACH_FIVE_SWEEPS);
 }
 
-// The sheet that has won the match, or -1 while it goes on: the most points at or above the
-// target, held alone.
-static int match_winner(void)
+int match_winner(const int *totals, int players, int target)
 {
     int best = 0;
     int winner = 0;
     int ties = 0;
-    for (int p = 0; p < settings.player_count; p++) {
-        int v = game.sheets[p].points;
+    for (int p = 0; p < players; p++) {
+        const int v = totals[p];
         if (v == best)
             ties++;
-        if (v >= settings.target_points && v > best) {
+        if (v >= target && v > best) {
             best = v;
             winner = p;
             ties = 0;
@@ -115,7 +122,10 @@ void finish_hand(void)
     emit_event(EVENT_SCORE, -1);
     engine_output.show_notice("Nueva mano. Barajando...", 100, 110, SHOW_FRAMES);
 
-    int winner = match_winner();
+    int totals[MAX_PLAYERS];
+    for (int p = 0; p < settings.player_count; p++)
+        totals[p] = game.sheets[p].points;
+    int winner = match_winner(totals, settings.player_count, settings.target_points);
     if (winner < 0) {
         // The next hand starts with the next player, so the previous first player deals it.
         new_hand();
