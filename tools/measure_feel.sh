@@ -16,14 +16,8 @@ seconds=${2:-20}
 bench=${3:-$repo/build/bench/app/redraw_bench}
 scale=3
 
-work=$(mktemp -d /tmp/tolvanda-feel-XXXXXX)
-shots=$work
 source "$repo/tools/xvfb_session.sh"
-cleanup() {
-    stop_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session feel
 start_display 1024x768
 make_play_dir "$work/play" tester "$repo"
 start_game "$game" "$work/play"

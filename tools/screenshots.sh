@@ -9,14 +9,9 @@ game=$(realpath "${1:-$repo/build/app/tolvanda}")
 out=$repo/docs/screenshots
 scale=2
 
-work=$(mktemp -d /tmp/tolvanda-shots-XXXXXX)
-shots=$out
 source "$repo/tools/xvfb_session.sh"
-cleanup() {
-    stop_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session shots
+shots=$out
 start_display 1024x768
 
 earned() { od -An -t d4 -N4 "$play/quenvar_tolvanda/exp.summary" 2>/dev/null | tr -d ' ' || echo 0; }

@@ -1,10 +1,29 @@
-# Shared by the end-to-end test and the screenshot script: an Xvfb display, a play directory and the real
-# program in a window on it, with taps given in the game's 320 x 240 pixels. Sourced, not run: the caller
-# sets work (a temporary folder), shots (where screenshots go) and scale (the window's, 1 by default), and
-# calls stop_session from its exit trap.
+# Shared by the runs in a real window (the end-to-end tests, the screenshot and measuring scripts): an Xvfb
+# display, a play directory and the real program in a window on it, with taps given in the game's 320 x 240
+# pixels. Sourced, not run: the caller calls begin_session, which makes work (a temporary folder, removed
+# with the session at exit) and sets shots (where screenshots go, work unless the caller changes it), and
+# may set scale (the window's, 1 by default).
 xvfb_pid=""
 game_pid=""
 window=""
+
+# begin_session NAME. TOLVANDA_E2E_SHOTS=dir keeps the session's screenshots for a look.
+begin_session() {
+    work=$(mktemp -d "/tmp/tolvanda-$1-XXXXXX")
+    shots=$work
+    trap end_session EXIT
+}
+
+end_session() {
+    stop_session
+    [ -n "${TOLVANDA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$TOLVANDA_E2E_SHOTS"/ 2>/dev/null
+    rm -rf "$work"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # start_display WIDTHxHEIGHT
 start_display() {

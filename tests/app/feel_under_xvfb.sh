@@ -6,15 +6,8 @@ game=$(realpath "$1")
 src=$(realpath "$2")
 close_window=$(realpath "$3")
 
-work=$(mktemp -d /tmp/tolvanda-feel-XXXXXX)
-shots=$work
 source "$src/tools/xvfb_session.sh"
-cleanup() {
-    stop_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+begin_session feel
 
 make_play_dir "$work/play" tester "$src"
 start_display 640x480 || fail "Xvfb did not start"
@@ -63,10 +56,15 @@ done
 # The tap on the first hand card, made while the computer's move is on screen.
 tap 139 215
 human_to_move && fail "the computer moves were over before the tap; the test proves nothing"
-wait_for_human || fail "the human's turn did not come"
-sleep 0.5
+# The human is lit only for a frame between the computers' moves and the queued tap, too short to be
+# seen reliably: the card leaving the hand shows the tap was played. A lost tap leaves it there for good.
+laid=""
+for _ in $(seq 150); do
+    [ "$(first_slot_colours)" -eq 1 ] && laid=1 && break
+    sleep 0.1
+done
+[ -n "$laid" ] || fail "the tap made during the computer's move was lost"
 wait_for_human || fail "the human's turn did not come back after the laid card"
-[ "$(first_slot_colours)" -eq 1 ] || fail "the tap made during the computer's move was lost"
 
 # 2. Laying the next card hands the turn to the three computer players; the window is closed while the
 # first move is shown, and the program must end long before the three have been shown.

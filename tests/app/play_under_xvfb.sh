@@ -5,17 +5,8 @@ set -euo pipefail
 game=$(realpath "$1")
 src=$(realpath "$2")
 
-work=$(mktemp -d /tmp/tolvanda-e2e-XXXXXX)
-shots=$work
 source "$src/tools/xvfb_session.sh"
-cleanup() {
-    stop_session
-    # TOLVANDA_E2E_SHOTS=dir keeps the screenshots for a look.
-    [ -n "${TOLVANDA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$TOLVANDA_E2E_SHOTS"/ 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+begin_session e2e
 
 make_play_dir "$work/play" tester "$src"
 start_display 640x480 || fail "Xvfb did not start"

@@ -8,16 +8,9 @@
 set -euo pipefail
 src=$(realpath "$1")
 
-work=$(mktemp -d /tmp/tolvanda-installed-XXXXXX)
-shots=$work
 scale=2
 source "$src/tools/xvfb_session.sh"
-cleanup() {
-    stop_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+begin_session installed
 
 if [ $# -ge 2 ]; then
     prefix=/opt/tolvanda-test
