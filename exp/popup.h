@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace exp_internal {
+
 // One queued notification; it owns its texts. The boundaries are milliseconds after start.
 struct PopupEntry {
     int id;      // 0 for the service's own messages (the login greeting); stored, not drawn
@@ -58,3 +60,5 @@ const unsigned char *popup_bar_end_bmp(std::size_t &size);
 // The built-in font file, generated into the build from exp/popup_font.ttf; size 0 when it was absent.
 extern const unsigned char popup_font_data[];
 extern const std::size_t popup_font_size;
+
+}  // namespace exp_internal

@@ -2,6 +2,8 @@
 #include "exp/exp.h"
 #include "exp/popup.h"
 
+using namespace exp_internal;
+
 namespace {
 
 // Where the finished bar rests: the badge's left edge and the bar's top edge.

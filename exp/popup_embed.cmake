@@ -11,9 +11,13 @@ string(REGEX REPLACE "(${sixteen})" "\\1\n    " bytes "${bytes}")
 file(WRITE "${OUT}.tmp" "// Generated at build time by exp/popup_embed.cmake; do not edit.
 #include <cstddef>
 
+namespace exp_internal {
+
 extern const unsigned char ${NAME}_data[] = {
     ${bytes}0};
 extern const std::size_t ${NAME}_size = ${size};
+
+}  // namespace exp_internal
 ")
 file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUT}.tmp")

@@ -92,6 +92,8 @@ static_assert(bar_end_bmp.size() == 246, "the end piece file is 246 bytes");
 
 }  // namespace
 
+namespace exp_internal {
+
 const unsigned char *popup_badge_bmp(std::size_t &size) {
     size = badge_bmp.size();
     return badge_bmp.data();
@@ -101,3 +103,5 @@ const unsigned char *popup_bar_end_bmp(std::size_t &size) {
     size = bar_end_bmp.size();
     return bar_end_bmp.data();
 }
+
+}  // namespace exp_internal

@@ -2,6 +2,8 @@
 #include "exp/exp.h"
 #include "exp/popup.h"
 
+using namespace exp_internal;
+
 namespace {
 
 // Loads a built-in bitmap into a 16-bit (5-6-5) surface keyed on magenta; null when anything fails.

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace exp_internal {
+
 std::deque<PopupEntry> popup_queue;
 SDL_Surface *popup_screen = nullptr;
 SDL_Surface *popup_badge = nullptr;
@@ -55,6 +57,10 @@ void split_description(const char *text, std::string &line1, std::string &line2)
         }
     }
 }
+
+}  // namespace exp_internal
+
+using namespace exp_internal;
 
 void exp_popup_notify(int id, int points, const char *title, const char *description) {
     PopupEntry entry{id, points, {}, {}, {}, popup_now(), 150, 300, 300, 300, 300};

@@ -41,6 +41,8 @@ bool fits(TTF_Font *font, std::vector<Uint16> line, std::size_t count, int max_w
 
 }  // namespace
 
+namespace exp_internal {
+
 std::vector<Uint16> popup_characters(const char *text, TTF_Font *font) {
     std::vector<Uint16> out;
     if (!text) text = "";
@@ -82,3 +84,5 @@ void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 
     SDL_BlitSurface(rendered, nullptr, screen, &at);
     SDL_FreeSurface(rendered);
 }
+
+}  // namespace exp_internal

@@ -16,6 +16,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+// The popup's internal records and clock, which these benchmarks drive directly.
+using namespace exp_internal;
+
 static Uint32 popup_time = 0;
 
 static Uint32 popup_clock()

@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 
+// The popup's internal records and clock, which these benchmarks drive directly.
+using namespace exp_internal;
+
 namespace {
 
 Uint32 frozen_now = 0;

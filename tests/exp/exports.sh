@@ -1,6 +1,7 @@
 #!/bin/sh
-# Every symbol a store library offers the linker is a public exp_ operation, the exp_ state, or lives in
-# exp_internal (or is the standard library's own), so that a game linking it cannot collide with it.
+# Every symbol a library of the service offers the linker is a public exp_ operation, the exp_ state, or
+# lives in exp_internal (or is the standard library's own), so that a game linking it cannot collide
+# with it.
 set -eu
 # AddressSanitizer adds an __odr_asan. twin to every global variable; the name after it is what counts.
 foreign=$("${NM:-nm}" --defined-only -g "$@" | sed -n 's/^[0-9a-fA-F]* [A-Za-z] //p' | sed 's/^__odr_asan\.//' | sort -u |

@@ -9,6 +9,9 @@
 #include <set>
 #include <utility>
 
+// The popup's internal records and clock, which these tests drive directly.
+using namespace exp_internal;
+
 extern Uint32 test_now;  // what the popup's clock reads
 
 class PopupScreen : public ::testing::Test {
