@@ -2,42 +2,16 @@
 #include "app/cursor.h"
 #include "app/draw.h"
 #include "app/frame_loop.h"
+#include "events.h"
 #include "screen_fixture.h"
 
 #include <vector>
 
 using CursorTest = ScreenTest;
 
-static SDL_Event key(SDLKey sym, SDLMod mod = KMOD_NONE)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-static SDL_Event button(Uint8 number)
-{
-    SDL_Event e{};
-    e.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = number;
-    return e;
-}
-
-static SDL_Event lifted_stylus()
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    return e;
-}
-
 // The d-pad's buttons as the handheld numbers them.
 enum { UP = 0, UP_LEFT = 1, LEFT = 2, DOWN_LEFT = 3, DOWN = 4, DOWN_RIGHT = 5, RIGHT = 6, UP_RIGHT = 7 };
+static SDL_Event pad(Uint8 direction) { return joystick_button(direction); }
 
 // The points the cursor taps: the middle of what answers a tap of each thing.
 struct Point {
@@ -80,25 +54,25 @@ TEST_F(CursorTest, KeysAndTheDpadMoveItOverWhatCanBeTapped)
         {"right from quit goes back to start", MENU_SCREEN, true, quit_button, {key(SDLK_RIGHT)}, start_button},
         {"up from start climbs the rows", MENU_SCREEN, true, start_button,
          {key(SDLK_UP), key(SDLK_UP), key(SDLK_UP)}, target_row},
-        {"up from quit reaches the level row", MENU_SCREEN, true, quit_button, {button(UP)}, level_row},
-        {"down from the rules row reaches the level row", MENU_SCREEN, true, rules_row, {button(DOWN)}, level_row},
+        {"up from quit reaches the level row", MENU_SCREEN, true, quit_button, {pad(UP)}, level_row},
+        {"down from the rules row reaches the level row", MENU_SCREEN, true, rules_row, {pad(DOWN)}, level_row},
         {"down from the level row reaches start", MENU_SCREEN, true, level_row, {key(SDLK_DOWN)}, start_button},
         {"nothing above the top row: it stays", MENU_SCREEN, true, players_row, {key(SDLK_UP)}, players_row},
-        {"diagonal up-left from start", MENU_SCREEN, true, start_button, {button(UP_LEFT)}, level_row},
-        {"diagonal down-left from the rules row", MENU_SCREEN, true, rules_row, {button(DOWN_LEFT)}, quit_button},
-        {"diagonal down-right skips the row straight below", MENU_SCREEN, true, target_row, {button(DOWN_RIGHT)},
+        {"diagonal up-left from start", MENU_SCREEN, true, start_button, {pad(UP_LEFT)}, level_row},
+        {"diagonal down-left from the rules row", MENU_SCREEN, true, rules_row, {pad(DOWN_LEFT)}, quit_button},
+        {"diagonal down-right skips the row straight below", MENU_SCREEN, true, target_row, {pad(DOWN_RIGHT)},
          start_button},
         {"on the table the first key shows it on the nearest card", GAME_SCREEN, false, start_button,
-         {button(RIGHT)}, hand2},
-        {"along the hand", GAME_SCREEN, true, hand0, {key(SDLK_RIGHT), button(RIGHT)}, hand2},
+         {pad(RIGHT)}, hand2},
+        {"along the hand", GAME_SCREEN, true, hand0, {key(SDLK_RIGHT), pad(RIGHT)}, hand2},
         {"past the hand's end it stays", GAME_SCREEN, true, hand2, {key(SDLK_RIGHT)}, hand2},
         {"up from the hand to the table card above it", GAME_SCREEN, true, hand0, {key(SDLK_UP)}, slot7},
         {"up the table's column", GAME_SCREEN, true, slot7, {key(SDLK_UP)}, slot1},
-        {"left along the table's row", GAME_SCREEN, true, slot1, {button(LEFT)}, slot0},
+        {"left along the table's row", GAME_SCREEN, true, slot1, {pad(LEFT)}, slot0},
         {"down from a card with nothing below it", GAME_SCREEN, true, slot0, {key(SDLK_DOWN)}, slot7},
-        {"diagonal up-left from the hand", GAME_SCREEN, true, hand0, {button(UP_LEFT)}, slot7},
-        {"diagonal up-right with nothing there", GAME_SCREEN, true, hand0, {button(UP_RIGHT)}, hand0},
-        {"down from the table back to the hand", GAME_SCREEN, true, slot7, {button(DOWN)}, hand0},
+        {"diagonal up-left from the hand", GAME_SCREEN, true, hand0, {pad(UP_LEFT)}, slot7},
+        {"diagonal up-right with nothing there", GAME_SCREEN, true, hand0, {pad(UP_RIGHT)}, hand0},
+        {"down from the table back to the hand", GAME_SCREEN, true, slot7, {pad(DOWN)}, hand0},
     };
     for (const MoveCase &c : cases) {
         SetUp();
@@ -132,11 +106,11 @@ TEST_F(CursorTest, EnterSpaceAAndBTapWhereItRestsUnderEveryRuleOfATap)
          [] { return quit_requested == 1; }},
         {"space on the players row steps it", MENU_SCREEN, 0, true, players_row, key(SDLK_SPACE),
          [] { return settings.player_count == 3; }},
-        {"A on the target row steps it", MENU_SCREEN, 0, true, target_row, button(12),
+        {"A on the target row steps it", MENU_SCREEN, 0, true, target_row, pad(12),
          [] { return settings.target_points == 11 && target_index == 0; }},
-        {"B on the rules row steps it", MENU_SCREEN, 0, true, rules_row, button(13),
+        {"B on the rules row steps it", MENU_SCREEN, 0, true, rules_row, pad(13),
          [] { return settings.rule_set == 1; }},
-        {"A on the level row steps it", MENU_SCREEN, 0, true, level_row, button(12),
+        {"A on the level row steps it", MENU_SCREEN, 0, true, level_row, pad(12),
          [] { return settings.level == 1; }},
         {"a hidden cursor is only shown", MENU_SCREEN, 0, false, quit_button, key(SDLK_RETURN),
          [] { return quit_requested == 0 && cursor_shown == 1; }},
@@ -144,7 +118,7 @@ TEST_F(CursorTest, EnterSpaceAAndBTapWhereItRestsUnderEveryRuleOfATap)
          [] { return quit_requested == 0; }},
         {"enter on a table card selects it", GAME_SCREEN, 0, true, slot7, key(SDLK_RETURN),
          [] { return game.table[7].marked == 1; }},
-        {"B on a hand card lays it", GAME_SCREEN, 0, true, hand1, button(13),
+        {"B on a hand card lays it", GAME_SCREEN, 0, true, hand1, pad(13),
          [] { return !is_occupied(game.hands[0][1]) && game.current_player == 1; }},
         {"a computer player's turn ignores it", GAME_SCREEN, 1, true, slot7, key(SDLK_SPACE),
          [] { return game.table[7].marked == 0; }},

@@ -3,45 +3,12 @@
 #include "app/engine_binding.h"
 #include "app/frame_loop.h"
 #include "game/achievement_ids.h"
+#include "events.h"
 #include "screen_fixture.h"
 
 #include <vector>
 
 using FrameLoopTest = ScreenTest;
-
-static SDL_Event key(SDLKey sym)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.keysym.sym = sym;
-    return e;
-}
-
-static SDL_Event mouse(Uint8 type, Uint8 button)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.button.type = type;
-    e.button.button = button;
-    return e;
-}
-
-static SDL_Event joystick_button(Uint8 button)
-{
-    SDL_Event e{};
-    e.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = button;
-    return e;
-}
-
-static SDL_Event quit_event()
-{
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    return e;
-}
 
 struct EventCase {
     const char *what;

@@ -4,27 +4,12 @@
 #include "app/frame_loop.h"
 #include "game/layout.h"
 #include "game/rules.h"
+#include "events.h"
 #include "screen_fixture.h"
 
 #include <vector>
 
-static SDL_Event h_key()
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_h;
-    return e;
-}
-
-static SDL_Event y_button()
-{
-    SDL_Event e{};
-    e.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = 15;
-    return e;
-}
+enum { BUTTON_Y = 15 };  // the handheld's Y button
 
 struct Placed {
     int slot, suit, rank;
@@ -86,15 +71,16 @@ TEST_F(HintTest, SelectsExpertosTableCardsAndFramesItsHandCard)
 {
     const HintCase cases[] = {
         {"the only capture, a sweep with a 7", 0, {{0, 0, 4}, {1, 1, 2}}, {},
-         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, h_key(), {0, 1}, 1},
+         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, key(SDLK_h), {0, 1}, 1},
         {"the human's own selection gives way to the seven of coins' capture", 0,
-         {{0, 0, 4}, {1, 1, 2}, {2, 2, 9}}, {2}, {{0, 0, 6}, {1, 2, 3}, {2, 3, 5}}, y_button(), {0, 1}, 0},
+         {{0, 0, 4}, {1, 1, 2}, {2, 2, 9}}, {2}, {{0, 0, 6}, {1, 2, 3}, {2, 3, 5}}, joystick_button(BUTTON_Y),
+         {0, 1}, 0},
         {"nothing to take: only the card to lay is framed", 0, {{0, 2, 9}}, {},
-         {{0, 0, 5}, {1, 1, 3}, {2, 3, 7}}, h_key(), {}, -2},
+         {{0, 0, 5}, {1, 1, 3}, {2, 3, 7}}, key(SDLK_h), {}, -2},
         {"a computer player's turn: nothing changes", 1, {{0, 0, 4}, {1, 1, 2}}, {1},
-         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, h_key(), {1}, -1},
-        {"nor with the Y button", 1, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, y_button(),
-         {}, -1},
+         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, key(SDLK_h), {1}, -1},
+        {"nor with the Y button", 1, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}},
+         joystick_button(BUTTON_Y), {}, -1},
     };
     for (const HintCase &c : cases) {
         SetUp();
@@ -126,9 +112,9 @@ TEST_F(HintTest, SelectsExpertosTableCardsAndFramesItsHandCard)
 
 TEST_F(HintTest, TheHumanStillPlaysByTappingAndTheFrameGoesOnceTheTurnHasPassed)
 {
-    const HintCase sweep = {"", 0, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, h_key(), {}, 0};
+    const HintCase sweep = {"", 0, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, key(SDLK_h), {}, 0};
     set_position(sweep);
-    handle_event(h_key());
+    handle_event(key(SDLK_h));
     redraw_screen(screen);
     ASSERT_TRUE(framed(1));
     // The human changes the hint's selection by tapping and lays another card than the hint's.
