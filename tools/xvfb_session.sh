@@ -75,3 +75,15 @@ stop_session() {
     fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
+
+# open_game PROGRAM SOURCE_TREE: the player "tester" with the tree's pictures, a 640 x 480 display and the
+# program's window on it, settled for taps.
+open_game() {
+    make_play_dir "$work/play" tester "$2"
+    start_display 640x480 || fail "Xvfb did not start"
+    # In a sanitizer build, the X and GL libraries SDL loads and unloads keep blocks the leak check can no
+    # longer name; the project's own leaks are checked by the tests on the dummy driver.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
+    start_game "$1" "$work/play" || fail "no window"
+    sleep 1
+}

@@ -9,11 +9,7 @@ close_window=$(realpath "$3")
 source "$src/tools/xvfb_session.sh"
 begin_session feel
 
-make_play_dir "$work/play" tester "$src"
-start_display 640x480 || fail "Xvfb did not start"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-start_game "$game" "$work/play" || fail "no window"
-sleep 1
+open_game "$game" "$src"
 
 # The colour of a screen pixel as "r g b".
 colour_at() {

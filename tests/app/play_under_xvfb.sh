@@ -8,13 +8,7 @@ src=$(realpath "$2")
 source "$src/tools/xvfb_session.sh"
 begin_session e2e
 
-make_play_dir "$work/play" tester "$src"
-start_display 640x480 || fail "Xvfb did not start"
-# In a sanitizer build, the X and GL libraries SDL loads and unloads keep blocks the leak check can no
-# longer name; the project's own leaks are checked by the tests on the dummy driver.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-start_game "$game" "$work/play" || fail "no window"
-sleep 1
+open_game "$game" "$src"
 
 # The colour at (x, y) of a screenshot as "r g b".
 colour_at() {
