@@ -1,5 +1,6 @@
 // The view of a seated player, built from the game without reading another hand or the deck order, and
 // the Experto player that chooses from it.
+#include "ai/ai.h"
 #include "ai/expert.h"
 
 void build_player_view(int player, PlayerView *view)
@@ -51,3 +52,5 @@ static void expert_choose_move(int player, MoveChoice *choice)
 }
 
 const ComputerPlayer expert_player = {expert_choose_steal, expert_choose_move};
+
+const ComputerPlayer *level_player(int level) { return level == 1 ? &expert_player : &normal_player; }

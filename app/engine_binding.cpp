@@ -34,7 +34,5 @@ void bind_engine_output(void)
 
 void seat_level_players(void)
 {
-    const ComputerPlayer *player = settings.level == 1 ? &expert_player : &normal_player;
-    for (int seat = 1; seat < MAX_PLAYERS; seat++)
-        seat_players[seat] = player;
+    seat_computer_players(level_player(settings.level));
 }

@@ -126,7 +126,7 @@ TEST(Soak, ExpertoKeepsEveryCardAccountedForAtEverySeat)
                 for (int rules = 0; rules <= 1; rules++) {
                     const int level = policy == SEAT0_NORMAL ? 1 : 0;
                     settings = MatchSettings{players, target, rules, level};
-                    seat_computer_players(level == 1 ? &expert_player : &normal_player);
+                    seat_computer_players(level_player(level));
                     for (int m = 0; m < 3; m++) {
                         won += play_match(policy).winner >= 0;
                         matches++;

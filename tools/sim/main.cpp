@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     settings.target_points = options.target;
     settings.rule_set = options.rules;
     settings.level = options.level;
-    seat_computer_players(options.level == 1 ? &expert_player : &normal_player);
+    seat_computer_players(level_player(options.level));
     if (options.log)
         bind_event_log(stdout);
     if (options.check) {
