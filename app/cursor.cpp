@@ -139,12 +139,7 @@ void draw_cursor(SDL_Surface *surface)
         return;
     // Magenta stands out on the black menu, the green table, the seats and the white card faces.
     const Uint32 colour = SDL_MapRGB(surface->format, 255, 0, 255);
-    const int x = target.shown.x - 1, y = target.shown.y - 1;
-    const int w = target.shown.w + 2, h = target.shown.h + 2;
-    fill_rect(surface, x, y, w, 1, colour);
-    fill_rect(surface, x, y + h - 1, w, 1, colour);
-    fill_rect(surface, x, y, 1, h, colour);
-    fill_rect(surface, x + w - 1, y, 1, h, colour);
+    draw_frame(surface, target.shown.x - 1, target.shown.y - 1, target.shown.w + 2, target.shown.h + 2, 1, colour);
 }
 
 void reset_cursor(void)

@@ -56,6 +56,14 @@ void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour)
         SDL_UnlockSurface(surface);
 }
 
+void draw_frame(SDL_Surface *surface, int x, int y, int w, int h, int thickness, Uint32 colour)
+{
+    fill_rect(surface, x, y, w, thickness, colour);
+    fill_rect(surface, x, y + h - thickness, w, thickness, colour);
+    fill_rect(surface, x, y, thickness, h, colour);
+    fill_rect(surface, x + w - thickness, y, thickness, h, colour);
+}
+
 static void fill(int x, int y, int w, int h, Uint32 colour)
 {
     fill_rect(screen, x, y, w, h, colour);

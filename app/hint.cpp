@@ -19,10 +19,7 @@ void show_hint(void)
     if (choice.hand_slot < 0 || choice.hand_slot >= HAND_SLOTS)
         return;
     // The human's own selection gives way to the hint's, which the human can still change by tapping.
-    for (Card &card : game.table)
-        card.marked = 0;
-    for (int i = 0; i < choice.take.count; i++)
-        game.table[choice.take.slots[i]].marked = 1;
+    mark_take(choice.take);
     hint_hand_slot = choice.hand_slot;
     hint_card = game.hands[0][choice.hand_slot];
 }
@@ -45,10 +42,7 @@ void draw_hint(SDL_Surface *surface)
     }
     const SlotRect at = human_card_picture(hint_hand_slot);
     const Uint32 colour = SDL_MapRGB(surface->format, 255, 220, 0);
-    fill_rect(surface, at.x, at.y, at.w, HINT_FRAME, colour);
-    fill_rect(surface, at.x, at.y + at.h - HINT_FRAME, at.w, HINT_FRAME, colour);
-    fill_rect(surface, at.x, at.y, HINT_FRAME, at.h, colour);
-    fill_rect(surface, at.x + at.w - HINT_FRAME, at.y, HINT_FRAME, at.h, colour);
+    draw_frame(surface, at.x, at.y, at.w, at.h, HINT_FRAME, colour);
 }
 
 void reset_hint(void)

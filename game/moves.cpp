@@ -56,8 +56,7 @@ static bool take_makes_fifteen(const TableTake &take, int value)
     return value == FIFTEEN;
 }
 
-// The taken cards become the table's only marked ones, as they are drawn and credited.
-static void mark_take(const TableTake &take)
+void mark_take(const TableTake &take)
 {
     for (Card &card : game.table)
         card.marked = 0;

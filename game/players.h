@@ -9,6 +9,9 @@ struct TableTake {
     int32_t slots[TABLE_SLOTS];  // the table slots taken, ascending
 };
 
+// The cards of take become the table's only marked ones, as a selection of taps would leave them.
+void mark_take(const TableTake &take);
+
 struct MoveChoice {
     int32_t hand_slot;  // -1 for an empty hand
     TableTake take;     // count 0: the hand card is laid
