@@ -38,7 +38,7 @@ static void tap(const SlotRect &r)
 void play_seat0(Seat0Policy policy)
 {
     if (policy == SEAT0_NORMAL || policy == SEAT0_EXPERT) {
-        seat_players[0] = policy == SEAT0_EXPERT ? &expert_player : &normal_player;
+        seat_players[0] = level_player(policy == SEAT0_EXPERT ? 1 : 0);
         play_computer_turn(0);
         return;
     }

@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         settings = MatchSettings{static_cast<int32_t>(players), static_cast<int32_t>(target),
                                  static_cast<int32_t>(rules), 0};
         for (int p = 0; p < MAX_PLAYERS; p++)
-            seat_players[p] = levels[p] ? &expert_player : &normal_player;
+            seat_players[p] = level_player(levels[p]);
         srand(static_cast<unsigned>(seed));
         const MatchResult result = play_match(levels[0] ? SEAT0_EXPERT : SEAT0_NORMAL);
         printf("%ld %d\n", seed, result.winner);
