@@ -48,7 +48,7 @@ if [ "$(id -u)" -ne 0 ]; then
         echo "These Debian packages are missing: ${missing[*]}" >&2
         echo "Installing them needs root, and sudo is not there. As root, run:" >&2
         echo "    apt-get update && apt-get install ${missing[*]}" >&2
-        echo "and then $0 again." >&2
+        echo "and then your command again as yourself." >&2
         exit 1
     fi
     sudo=(sudo)
