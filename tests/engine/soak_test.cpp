@@ -247,8 +247,7 @@ TEST(Invariants, AHandWithMoreTakesThanItsCardsHoldHasNoLeftovers)
     MoveEvent event{};
     auto check = [&](MoveEventKind kind) {
         event.kind = kind;
-        const std::string failure = check_invariants(&event);
-        return failure;
+        return check_invariants(&event);
     };
     MoveEvent take{};
     take.kind = EVENT_STEAL;
