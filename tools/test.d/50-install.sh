@@ -35,7 +35,8 @@ if grep -q '^E: ' "$build/lintian.txt"; then
 fi
 
 # Step 3. Installed by apt as a player installs it, checked, and removed; the package goes even when a
-# check fails. A tolvanda package the player installed is theirs: the stage leaves it alone.
+# check fails. A tolvanda package the player installed, or a tolvanda command put in /usr/games by
+# hand, is theirs: the stage leaves it alone.
 case $(dpkg-query -W -f='${db:Status-Status}' tolvanda 2>/dev/null || true) in
 "" | not-installed | config-files) ;;
 *)
@@ -44,6 +45,11 @@ case $(dpkg-query -W -f='${db:Status-Status}' tolvanda 2>/dev/null || true) in
     exit 0
     ;;
 esac
+if [ -e /usr/games/tolvanda ]; then
+    echo "SKIPPED installing the package: /usr/games/tolvanda is already there, put in place by no"
+    echo "package, and installing and removing the package would replace and then delete it"
+    exit 0
+fi
 apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@" </dev/null; }
 (cd "$build" && apt_get install "./${package##*/}" >/dev/null)
 trap 'apt_get remove tolvanda >/dev/null; rm -rf "$unpacked"' EXIT
