@@ -31,6 +31,7 @@ case ${1:-all} in
 play) packages=("${play_packages[@]}") ;;
 all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
 *)
+    echo "$0: no set of packages called '$1'" >&2
     echo "usage: $0 [play|all]" >&2
     exit 2
     ;;
