@@ -73,6 +73,7 @@ static void handle_key(const SDL_keysym &key)
             screen_mode = MENU_SCREEN;
         break;
     case SDLK_KP_PLUS:
+    case SDLK_TAB:  // for a keyboard without a keypad
         show_details = !show_details;
         break;
     case SDLK_UP:

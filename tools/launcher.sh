@@ -8,12 +8,19 @@ launcher_scale=3
 
 launcher_usage() { echo "usage: $launcher_name [--scale N] [--help] [--version]"; }
 
+# What was wrong, then the usage line, on standard error; status 2.
+launcher_refuse() {
+    echo "$launcher_name: $1" >&2
+    launcher_usage >&2
+    exit 2
+}
+
 # Sets launcher_scale; answers --help and --version itself and refuses anything else with status 2.
 launcher_options() {
     while [ $# -gt 0 ]; do
         case $1 in
         --scale)
-            [ $# -ge 2 ] || { launcher_usage >&2; exit 2; }
+            [ $# -ge 2 ] || launcher_refuse "--scale needs a number"
             launcher_scale=$2
             shift 2
             ;;
@@ -40,16 +47,14 @@ EOF
             exit 0
             ;;
         *)
-            launcher_usage >&2
-            exit 2
+            launcher_refuse "unknown option '$1'"
             ;;
         esac
     done
     case $launcher_scale in
     [1-8]) ;;
     *)
-        echo "$launcher_name: the scale is a whole number from 1 to 8, not '$launcher_scale'" >&2
-        exit 2
+        launcher_refuse "the scale is a whole number from 1 to 8, not '$launcher_scale'"
         ;;
     esac
 }

@@ -14,8 +14,10 @@ launcher_name=$0
 launcher_version=$(sed -n 's/^project(Tolvanda VERSION \([^ ]*\) .*/\1/p' "$repo/CMakeLists.txt")
 launcher_options "$@"
 
-"$repo/tools/deps.sh"
-cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$repo/build" -j"$(nproc)" --target tolvanda
+# Only what building and playing need: a build without the tests and benchmarks, in a folder of its own
+# so that it never changes the test build's settings.
+"$repo/tools/deps.sh" play
+cmake -S "$repo" -B "$repo/build-play" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANDA_TESTS=OFF >/dev/null
+cmake --build "$repo/build-play" -j"$(nproc)" --target tolvanda
 
-launcher_start "$repo/build/app/tolvanda" "$repo/bmps" "$repo/data"
+launcher_start "$repo/build-play/app/tolvanda" "$repo/bmps" "$repo/data"

@@ -3,13 +3,15 @@
 # level, and sums the violations and stuck matches (both must be 0).
 # usage: tools/soak.sh [total matches, default 100000] [simulator, default build/tools/tolvanda-sim]
 # SOAK_LEVELS chooses the levels (default "normal expert"): an Experto match costs some twenty Normal
-# ones, so a long run can give each level its own share of the matches.
+# ones, so a long run can give each level its own share of the matches. SOAK_SEAT0 chooses seat 0's
+# policies (default all four: "capture lay normal expert") the same way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Levels of the computer players, for every seat but seat 0.
 read -r -a LEVELS <<<"${SOAK_LEVELS:-normal expert}"
-SEAT0_POLICIES=(capture lay)
+# What plays seat 0: the rules' two fixed policies, or a computer player of either level.
+read -r -a SEAT0_POLICIES <<<"${SOAK_SEAT0:-capture lay normal expert}"
 PLAYERS=(2 3 4)
 TARGETS=(11 21 31)
 RULES=(0 1)

@@ -62,6 +62,7 @@ TEST_F(CursorTest, KeysAndTheDpadMoveItOverWhatCanBeTapped)
         {"diagonal down-left from the rules row", MENU_SCREEN, true, rules_row, {pad(DOWN_LEFT)}, quit_button},
         {"diagonal down-right skips the row straight below", MENU_SCREEN, true, target_row, {pad(DOWN_RIGHT)},
          start_button},
+        {"diagonal up-right from quit", MENU_SCREEN, true, quit_button, {pad(UP_RIGHT)}, level_row},
         {"on the table the first key shows it on the nearest card", GAME_SCREEN, false, start_button,
          {pad(RIGHT)}, hand2},
         {"along the hand", GAME_SCREEN, true, hand0, {key(SDLK_RIGHT), pad(RIGHT)}, hand2},
@@ -87,6 +88,23 @@ TEST_F(CursorTest, KeysAndTheDpadMoveItOverWhatCanBeTapped)
         EXPECT_EQ((Point{cursor_x, cursor_y}), c.to)
             << c.what << ": at " << cursor_x << ", " << cursor_y << " instead of " << c.to.x << ", " << c.to.y;
     }
+}
+
+TEST_F(CursorTest, WithNothingInLineItWeighsTheWayAcrossDoubleAgainstTheWayAlong)
+{
+    // Table cards in slots 0 (first row, left) and 11 (second row, right) only. Right from slot 0 finds
+    // nothing in its row: the hand's first card lies 62 pixels along and 120 across, slot 11 164 along
+    // but only 51 across, and it is slot 11 that the arrow points at.
+    deal_small_table();
+    game.table[1].suit = EMPTY_SUIT;
+    game.table[7].suit = EMPTY_SUIT;
+    game.table[11] = Card{2, 4, 0, 0};
+    cursor_shown = 1;
+    cursor_x = slot0.x;
+    cursor_y = slot0.y;
+    handle_event(key(SDLK_RIGHT));
+    EXPECT_EQ((Point{cursor_x, cursor_y}), (Point{242, 146}))
+        << "at " << cursor_x << ", " << cursor_y << " instead of slot 11";
 }
 
 struct TapCase {

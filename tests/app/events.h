@@ -1,4 +1,5 @@
-// SDL events as the frame loop receives them: keys, mouse buttons, the handheld's buttons, a closed window.
+// SDL events as the frame loop receives them: keys, mouse buttons, the handheld's buttons, a closed or
+// uncovered window.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -37,5 +38,13 @@ inline SDL_Event quit_event()
 {
     SDL_Event e{};
     e.type = SDL_QUIT;
+    return e;
+}
+
+inline SDL_Event exposed_window()
+{
+    SDL_Event e{};
+    e.type = SDL_VIDEOEXPOSE;
+    e.expose.type = SDL_VIDEOEXPOSE;
     return e;
 }

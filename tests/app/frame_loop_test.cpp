@@ -24,6 +24,7 @@ TEST_F(FrameLoopTest, EventsChangeScreensOrEndTheProgram)
         {"escape on the menu ends the program", MENU_SCREEN, key(SDLK_ESCAPE), MENU_SCREEN, 1, 0},
         {"keypad plus on the menu toggles the details", MENU_SCREEN, key(SDLK_KP_PLUS), MENU_SCREEN, 0, 1},
         {"keypad plus in a match toggles the details", GAME_SCREEN, key(SDLK_KP_PLUS), GAME_SCREEN, 0, 1},
+        {"tab in a match toggles the details too", GAME_SCREEN, key(SDLK_TAB), GAME_SCREEN, 0, 1},
         {"other keys do nothing", GAME_SCREEN, key(SDLK_SPACE), GAME_SCREEN, 0, 0},
         {"start button leaves the match", GAME_SCREEN, joystick_button(8), MENU_SCREEN, 0, 0},
         {"start button on the menu does nothing", MENU_SCREEN, joystick_button(8), MENU_SCREEN, 0, 0},
@@ -42,11 +43,14 @@ TEST_F(FrameLoopTest, EventsChangeScreensOrEndTheProgram)
     }
 }
 
-TEST_F(FrameLoopTest, KeypadPlusTogglesBackAndForth)
+TEST_F(FrameLoopTest, KeypadPlusAndTabToggleBackAndForth)
 {
     handle_event(key(SDLK_KP_PLUS));
     handle_event(key(SDLK_KP_PLUS));
     EXPECT_EQ(show_details, 0);
+    handle_event(key(SDLK_TAB));
+    handle_event(key(SDLK_KP_PLUS));
+    EXPECT_EQ(show_details, 0) << "one panel, whichever key shows or hides it";
 }
 
 struct GameTapCase {
@@ -151,6 +155,27 @@ TEST_F(FrameLoopTest, AnIdleFrameSkipsItsFlipAndAChangedOneFlips)
         run_frame();
         EXPECT_EQ(flips_made, step.flips_after) << step.what;
     }
+}
+
+TEST_F(FrameLoopTest, AnUncoveredWindowIsFlippedAgainWhenItsEventComesThroughTheQueue)
+{
+    screen_mode = MENU_SCREEN;
+    run_frame();
+    run_frame();
+    ASSERT_EQ(flips_made, 1u) << "the still menu rests";
+    SDL_Event exposed = exposed_window();
+    ASSERT_EQ(SDL_PushEvent(&exposed), 0);
+    run_frame();
+    EXPECT_EQ(flips_made, 2u) << "a frame that takes the event shows the same picture again";
+    run_frame();
+    EXPECT_EQ(flips_made, 2u);
+
+    // The same while a display holds the frames and the frame loop takes no events.
+    hold_frames(3);
+    ASSERT_EQ(flips_made, 2u);
+    ASSERT_EQ(SDL_PushEvent(&exposed), 0);
+    hold_frames(3);
+    EXPECT_EQ(flips_made, 3u) << "a display's frames show the uncovered window again";
 }
 
 TEST_F(FrameLoopTest, ADisplayHoldsItsFramesWithoutFlippingAStillPicture)

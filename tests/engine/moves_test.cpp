@@ -72,6 +72,39 @@ TEST(Moves, TheRulesCarryOutSoundChoicesAndLayOrSkipTheRest)
     seat_computer_players(nullptr);
 }
 
+TEST(Moves, AChoiceThatNamesOneTableSlotTwiceIsRefused)
+{
+    // Table: the 5 of coins and the 5 of clubs (laid last); player 1 holds the 5 of cups. Each card
+    // counted twice would make fifteen.
+    struct Case {
+        const char *name;
+        bool steals;
+        std::vector<int> steal, take;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"a capture of one card twice is laid", false, {}, {0, 0}, {"event LAY 1"}},
+        {"a capture of the other card twice is laid", false, {}, {1, 1}, {"event LAY 1"}},
+        {"a steal that names the laid card twice is not made", true, {0, 1, 1}, {}, {"event LAY 1"}},
+    };
+    for (const Case &c : cases) {
+        reset_all_and_record();
+        set_table("04 34");
+        set_hand(1, "14");
+        game.last_laid_slot = 1;
+        game.current_player = 1;
+        scripted_steals = c.steals;
+        scripted_steal = take_of(c.steal);
+        scripted_move = MoveChoice{0, take_of(c.take)};
+        seat_computer_players(&scripted_player);
+
+        EXPECT_TRUE(play_computer_turn(1)) << c.name;
+        EXPECT_EQ(recorded_with("event"), c.events) << c.name;
+        EXPECT_EQ(table_count(), 3) << c.name << ": both table cards stay and the hand card joins them";
+        EXPECT_EQ(game.sheets[1].cards, 0) << c.name;
+    }
+    seat_computer_players(nullptr);
+}
+
 TEST(Moves, AnEmptySeatWaits)
 {
     reset_all_and_record();

@@ -42,19 +42,37 @@ static std::vector<std::string> lines_of(const std::string &text)
     return lines;
 }
 
-TEST(SimBinary, BadArgumentsExitTwoWithOneUsageLine)
+TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
 {
-    const char *bad[] = {
-        "--players 5", "--players", "--target 12", "--rules 2", "--matches 0", "--matches -3",
-        "--seed x", "--seed 12x", "--seat0 greedy", "--bogus", "--players 2 extra", "--target ''",
-        "--level", "--level hard", "--level 1", "--seat0 Expert", "--seat0",
+    const struct {
+        const char *args;
+        const char *problem;
+    } bad[] = {
+        {"--players 5", "--players takes 2, 3 or 4, not '5'"},
+        {"--players", "--players needs a value: 2, 3 or 4"},
+        {"--target 12", "--target takes 11, 21 or 31, not '12'"},
+        {"--rules 2", "--rules takes 0 or 1, not '2'"},
+        {"--matches 0", "--matches takes a whole number from 1 up, not '0'"},
+        {"--matches -3", "--matches takes a whole number from 1 up, not '-3'"},
+        {"--seed x", "--seed takes a whole number from 0 to 4294967295, not 'x'"},
+        {"--seed 12x", "--seed takes a whole number from 0 to 4294967295, not '12x'"},
+        {"--seat0 greedy", "--seat0 takes capture, lay, normal or expert, not 'greedy'"},
+        {"--bogus", "unknown option '--bogus'"},
+        {"--players 2 extra", "unknown option 'extra'"},
+        {"--target ''", "--target takes 11, 21 or 31, not ''"},
+        {"--level", "--level needs a value: normal or expert"},
+        {"--level hard", "--level takes normal or expert, not 'hard'"},
+        {"--level 1", "--level takes normal or expert, not '1'"},
+        {"--seat0 Expert", "--seat0 takes capture, lay, normal or expert, not 'Expert'"},
+        {"--seat0", "--seat0 needs a value: capture, lay, normal or expert"},
     };
-    for (const char *args : bad) {
-        SimRun run = run_sim(args, true);
-        EXPECT_EQ(run.status, 2) << args;
+    for (const auto &c : bad) {
+        SimRun run = run_sim(c.args, true);
+        EXPECT_EQ(run.status, 2) << c.args;
         std::vector<std::string> lines = lines_of(run.out);
-        ASSERT_EQ(lines.size(), 1u) << args;
-        EXPECT_EQ(lines[0].rfind("usage: tolvanda-sim [--seed N]", 0), 0u) << args;
+        ASSERT_EQ(lines.size(), 2u) << c.args;
+        EXPECT_EQ(lines[0], std::string("tolvanda-sim: ") + c.problem) << c.args;
+        EXPECT_EQ(lines[1].rfind("usage: tolvanda-sim [--seed N]", 0), 0u) << c.args;
     }
 }
 

@@ -1,7 +1,10 @@
 // Thousands of simulated matches over every setting, checking the card invariants at every engine event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "ai/ai.h"
@@ -106,6 +109,169 @@ TEST(Invariants, TheFirstBrokenOneIsNamed)
         play_match(SEAT0_LAY);
         EXPECT_NE(reported.find(c.report), std::string::npos) << c.name << ": " << reported;
     }
+}
+
+// Each row breaks one invariant alone at the first event of a kind in a seeded match: the game is changed
+// for that one check and put back, so the match plays on as it was.
+static MoveEventKind break_kind;
+static void (*one_breakage)(MoveEvent *event);
+
+static void break_one_check(const MoveEvent *event)
+{
+    if (!one_breakage || event->kind != break_kind) {
+        check_invariants(event);
+        return;
+    }
+    const GameState kept = game;
+    MoveEvent copy = *event;
+    one_breakage(&copy);
+    one_breakage = nullptr;
+    reported = check_invariants(&copy);
+    game = kept;
+}
+
+// A table card counted as captured: as many cards as before, less value in play.
+static void capture_a_table_card(MoveEvent *)
+{
+    for (Card &card : game.table)
+        if (is_occupied(card)) {
+            card.suit = EMPTY_SUIT;
+            game.sheets[1].cards++;
+            return;
+        }
+}
+
+TEST(Invariants, EachIsNamedWhenItAloneIsBroken)
+{
+    const struct {
+        const char *name;
+        MoveEventKind at;
+        void (*breakage)(MoveEvent *event);
+        const char *report;
+    } cases[] = {
+        {"a table card gone to a sheet without a take", EVENT_LAY, capture_a_table_card, "lay: value in play"},
+        {"a steal worth 4",
+         EVENT_LAY,
+         [](MoveEvent *event) {
+             event->kind = EVENT_STEAL;
+             event->count = 1;
+             event->cards[0] = Card{0, 3, 0, 0};
+         },
+         "a steal or opening sweep worth 4"},
+        {"a dealt card put back on the table",
+         EVENT_LAY,
+         [](MoveEvent *) {
+             // Still every card once and the same value in play, but the deal pointer is one ahead.
+             for (Card &slot : game.table)
+                 if (!is_occupied(slot)) {
+                     slot = game.deck[game.next_card++];
+                     return;
+                 }
+         },
+         "next_card 11, expected 10"},
+        {"a hand scored with a card on the table",
+         EVENT_SCORE,
+         [](MoveEvent *) {
+             game.table[0] = game.deck[0];
+             game.sheets[0].cards--;
+         },
+         "a hand scored before its cards were all played"},
+        {"a winner tied with another sheet",
+         EVENT_WIN,
+         [](MoveEvent *event) { game.sheets[1 - event->player].points = game.sheets[event->player].points; },
+         "a winner without the most points"},
+        {"a winner below the target",
+         EVENT_WIN,
+         [](MoveEvent *event) {
+             game.sheets[event->player].points = settings.target_points - 1;
+             game.sheets[1 - event->player].points = 0;
+         },
+         "a winner below the target"},
+    };
+    for (const auto &c : cases) {
+        reset_all_and_record();
+        engine_output.move_event = break_one_check;
+        seat_computer_players(&normal_player);
+        srand(7);
+        settings = MatchSettings{2, 11, 0, 0};
+        break_kind = c.at;
+        one_breakage = c.breakage;
+        reported.clear();
+        play_match(SEAT0_LAY);
+        EXPECT_EQ(one_breakage, nullptr) << c.name << ": no event to break";
+        EXPECT_NE(reported.find(c.report), std::string::npos) << c.name << ": " << reported;
+    }
+}
+
+// Lays the 40 cards out for a check with value in play: the highest-valued that the rest can spare are
+// player 0's captures, the lowest in play fill the deck from next_card on, and the others lie on the table.
+static void lay_out(int next_card, int value)
+{
+    std::vector<Card> cards;
+    for (int suit = 0; suit < 4; suit++)
+        for (int rank = 0; rank < 10; rank++)
+            cards.push_back(Card{suit, rank, 0, 0});
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card &a, const Card &b) { return card_value(a) < card_value(b); });
+    std::vector<Card> in_play;
+    int spare = 220 - value;
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (card_value(*card) <= spare)
+            spare -= card_value(*card);
+        else
+            in_play.insert(in_play.begin(), *card);
+    }
+    ASSERT_EQ(spare, 0) << "no lay-out of value " << value;
+    const int in_deck = DECK_SIZE - next_card;
+    ASSERT_GE(static_cast<int>(in_play.size()), in_deck);
+    ASSERT_LE(static_cast<int>(in_play.size()) - in_deck, static_cast<int>(TABLE_SLOTS));
+    const MatchSettings kept = settings;
+    reset_game_state();
+    settings = kept;
+    game.next_card = next_card;
+    for (int i = 0; i < static_cast<int>(in_play.size()); i++) {
+        if (i < in_deck)
+            game.deck[next_card + i] = in_play[i];
+        else
+            game.table[i - in_deck] = in_play[i];
+    }
+    game.sheets[0].cards = DECK_SIZE - static_cast<int>(in_play.size());
+}
+
+TEST(Invariants, AHandWithMoreTakesThanItsCardsHoldHasNoLeftovers)
+{
+    // Fifteen takes of fifteen, each made while the cards in play were still worth what the takes before
+    // it left: the deals go on as usual, and only the score finds that the hand held 225 for 220.
+    reset_all_and_record();
+    settings = MatchSettings{2, 11, 0, 0};
+    MoveEvent event{};
+    auto check = [&](MoveEventKind kind) {
+        event.kind = kind;
+        return check_invariants(&event);
+    };
+    MoveEvent take{};
+    take.kind = EVENT_STEAL;
+    take.count = 2;
+    take.cards[0] = Card{0, 4, 0, 0};
+    take.cards[1] = Card{1, 9, 0, 0};
+    int takes = 0;
+    auto take_at = [&](int next_card) {
+        lay_out(next_card, 220 - 15 * takes);
+        takes++;
+        return check_invariants(&take);
+    };
+    lay_out(10, 220);
+    ASSERT_EQ(check(EVENT_HAND), "");
+    for (const auto &[next_card, count] : {std::pair{10, 6}, {16, 4}, {22, 2}, {28, 2}, {34, 1}}) {
+        if (next_card > 10) {
+            lay_out(next_card, 220 - 15 * takes);
+            ASSERT_EQ(check(EVENT_ROUND), "") << "the round dealt up to " << next_card;
+        }
+        for (int i = 0; i < count; i++)
+            ASSERT_EQ(take_at(next_card), "") << "take " << takes;
+    }
+    ASSERT_EQ(takes, 15);
+    EXPECT_EQ(check(EVENT_SCORE), "leftovers worth -5");
 }
 
 // Experto at seat 0 against Normal, then Normal at seat 0 against Experto everywhere else: its moves and

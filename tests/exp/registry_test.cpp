@@ -145,6 +145,8 @@ TEST_F(Registry, ACutBetweenRegistryAndSummaryIsCaughtUpAtTheNextStart)
 {
     // Mostly achievement 1 (10 points, earned) and 2 (20 points, not earned).
     const Bytes dat = concat(le32s({1, 10, 0, 1}), le32s({2, 20, 0, 0}));
+    // The same two with 2 registered first: the last record is the earned one.
+    const Bytes unlock_last = concat(le32s({2, 20, 0, 0}), le32s({1, 10, 0, 1}));
     // A damaged exp.dat with points at the ends of their range: the sums wrap as the counters do.
     const Bytes extreme = concat(le32s({1, INT_MIN, 0, 1}), le32s({2, INT_MIN, 0, 0}));
     const struct {
@@ -159,6 +161,9 @@ TEST_F(Registry, ACutBetweenRegistryAndSummaryIsCaughtUpAtTheNextStart)
         {"two steps behind is the summary's own", dat, {0, 1, 0, 10, 4}, {0, 1, 0, 10, 5}},
         {"ahead is the summary's own", dat, {2, 3, 40, 60, 4}, {2, 3, 40, 60, 5}},
         {"the last record's points but not its count", dat, {1, 2, 10, 10, 4}, {1, 2, 10, 10, 5}},
+        {"the last record earned, its unlock cut", unlock_last, {0, 2, 0, 30, 4}, {1, 2, 10, 30, 5}},
+        // Its registration and unlock are two steps: a registration alone cannot leave it earned.
+        {"the last record earned, one registration short", unlock_last, {1, 1, 10, 20, 4}, {1, 1, 10, 20, 5}},
         {"extreme points, the registration cut", extreme, {1, 1, INT_MIN, INT_MIN, 4}, {1, 2, INT_MIN, 0, 5}},
         {"extreme points, the unlock cut", extreme, {0, 2, 0, 0, 4}, {1, 2, INT_MIN, 0, 5}},
     };

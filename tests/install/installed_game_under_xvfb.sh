@@ -56,15 +56,18 @@ for command in tolvanda tolvanda-sim; do
     run version "$games/$command" --version
     expect version 0 1 0 "$command $version"
     [ "$(cat "$work/version.out")" = "$command $version" ] || fail "$command --version: $(cat "$work/version.out")"
+    # what was wrong, then the usage line
     for wrong in --bogus -x extra; do
         run wrong "$games/$command" "$wrong"
-        expect wrong 2 0 1 "usage: $command "
+        expect wrong 2 0 2 "$command: unknown option '$wrong'"
+        [[ $(sed -n 2p "$work/wrong.err") == "usage: $command "* ]] || fail "$command $wrong: no usage line"
     done
 done
 for wrong in "--scale 0" "--scale 9" "--scale x" "--scale" "--scale=12"; do
     # shellcheck disable=SC2086
     run wrong "$games/tolvanda" $wrong
-    [ "$(cat "$work/wrong.status")" = 2 ] || fail "tolvanda $wrong: status $(cat "$work/wrong.status")"
+    expect wrong 2 0 2 "tolvanda: "
+    grep -q "scale" "$work/wrong.err" || fail "tolvanda $wrong: the message does not name the scale"
 done
 
 # Step 2. The game in a window, from a fresh HOME: the menu shows, and the play directory is made.

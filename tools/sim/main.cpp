@@ -78,52 +78,65 @@ static bool parse_choice(const char *text, const int *allowed, int count, int *v
     return false;
 }
 
-static bool parse_options(int argc, char **argv, Options *options)
+// Reads the options; returns what is wrong with them, or an empty string.
+static std::string parse_options(int argc, char **argv, Options *options)
 {
     static const int players[] = {2, 3, 4};
     static const int targets[] = {11, 21, 31};
     static const int rules[] = {0, 1};
     for (int i = 1; i < argc; i++) {
-        const char *name = argv[i];
-        if (strcmp(name, "--log") == 0) {
+        const std::string name = argv[i];
+        if (name == "--log") {
             options->log = true;
             continue;
         }
-        if (strcmp(name, "--check") == 0) {
+        if (name == "--check") {
             options->check = true;
             continue;
         }
         const char *value = i + 1 < argc ? argv[++i] : nullptr;
         long long number = 0;
         bool ok = false;
-        if (strcmp(name, "--seed") == 0) {
+        const char *takes = nullptr;  // what the option takes, for the message when it gets something else
+        if (name == "--seed") {
             ok = parse_number(value, 0, UINT_MAX, &number);
             options->seed = static_cast<unsigned>(number);
-        } else if (strcmp(name, "--players") == 0) {
+            takes = "a whole number from 0 to 4294967295";
+        } else if (name == "--players") {
             ok = parse_choice(value, players, 3, &options->players);
-        } else if (strcmp(name, "--target") == 0) {
+            takes = "2, 3 or 4";
+        } else if (name == "--target") {
             ok = parse_choice(value, targets, 3, &options->target);
-        } else if (strcmp(name, "--rules") == 0) {
+            takes = "11, 21 or 31";
+        } else if (name == "--rules") {
             ok = parse_choice(value, rules, 2, &options->rules);
-        } else if (strcmp(name, "--matches") == 0) {
+            takes = "0 or 1";
+        } else if (name == "--matches") {
             ok = parse_number(value, 1, LONG_MAX, &number);
             options->matches = static_cast<long>(number);
-        } else if (strcmp(name, "--seat0") == 0 && value != nullptr) {
+            takes = "a whole number from 1 up";
+        } else if (name == "--seat0") {
             static const char *const policies[] = {"capture", "lay", "normal", "expert"};
             static const Seat0Policy values[] = {SEAT0_CAPTURE, SEAT0_LAY, SEAT0_NORMAL, SEAT0_EXPERT};
-            for (int k = 0; k < 4; k++)
+            for (int k = 0; k < 4 && value != nullptr; k++)
                 if (strcmp(value, policies[k]) == 0) {
                     options->seat0 = values[k];
                     ok = true;
                 }
-        } else if (strcmp(name, "--level") == 0 && value != nullptr) {
-            ok = strcmp(value, "normal") == 0 || strcmp(value, "expert") == 0;
-            options->level = strcmp(value, "expert") == 0 ? 1 : 0;
+            takes = "capture, lay, normal or expert";
+        } else if (name == "--level") {
+            ok = value != nullptr && (strcmp(value, "normal") == 0 || strcmp(value, "expert") == 0);
+            options->level = ok && strcmp(value, "expert") == 0 ? 1 : 0;
+            takes = "normal or expert";
+        } else {
+            return "unknown option '" + name + "'";
         }
+        if (value == nullptr)
+            return name + " needs a value: " + takes;
         if (!ok)
-            return false;
+            return name + " takes " + takes + ", not '" + value + "'";
     }
-    return true;
+    return std::string();
 }
 
 // --check: the match under way, and the event output the checker passes every event on to.
@@ -157,7 +170,9 @@ int main(int argc, char **argv)
         }
     }
     Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, 0, false, false};
-    if (!parse_options(argc, argv, &options)) {
+    const std::string problem = parse_options(argc, argv, &options);
+    if (!problem.empty()) {
+        fprintf(stderr, "tolvanda-sim: %s\n", problem.c_str());
         fputs(usage, stderr);
         return 2;
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: built in its own folder, validated, installed with apt, played as a player plays the
-# installed game, and removed again.
+# installed game, and removed again; skipped, with a line that says so, where a tolvanda package is
+# already installed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${PACKAGE_BUILD_DIR:-build-deb}
@@ -34,7 +35,21 @@ if grep -q '^E: ' "$build/lintian.txt"; then
 fi
 
 # Step 3. Installed by apt as a player installs it, checked, and removed; the package goes even when a
-# check fails.
+# check fails. A tolvanda package the player installed, or a tolvanda command put in /usr/games by
+# hand, is theirs: the stage leaves it alone.
+case $(dpkg-query -W -f='${db:Status-Status}' tolvanda 2>/dev/null || true) in
+"" | not-installed | config-files) ;;
+*)
+    echo "SKIPPED installing the package: a tolvanda package ($(dpkg-query -W -f='${Version}' tolvanda)) is"
+    echo "already on this machine, and the tests neither replace nor remove it"
+    exit 0
+    ;;
+esac
+if [ -e /usr/games/tolvanda ]; then
+    echo "SKIPPED installing the package: /usr/games/tolvanda is already there, put in place by no"
+    echo "package, and installing and removing the package would replace and then delete it"
+    exit 0
+fi
 apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@" </dev/null; }
 (cd "$build" && apt_get install "./${package##*/}" >/dev/null)
 trap 'apt_get remove tolvanda >/dev/null; rm -rf "$unpacked"' EXIT
