@@ -1,12 +1,18 @@
 // The entry point of the game program.
+#include "app/frame_input.h"
 #include "app/frame_loop.h"
+#include "app/run_options.h"
 #include "app/startup.h"
 
-int main(void)
+int main(int argc, char **argv)
 {
+    RunOptions options;
+    if (!parse_run_options(argc, argv, &options))
+        return 2;
     int status = 0;
-    if (!start_up(&status))
+    if (!begin_session(options, &status) || !start_up(&status))
         return status;
     run_frame_loop();
+    end_session();
     return shut_down();
 }
