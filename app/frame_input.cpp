@@ -2,6 +2,7 @@
 #include "app/frame_input.h"
 
 #include "app/app_state.h"
+#include "app/cost_marks.h"
 #include "app/frame_dump.h"
 #include "app/frame_timing.h"
 #include "app/replay_file.h"
@@ -26,6 +27,8 @@ static bool frame_begun = false;
 static std::FILE *recording = nullptr;
 static ReplayScript script;
 static std::size_t next_event = 0;    // the script's first event not taken
+static std::string replay_path;
+static bool ended_by_script = false;  // the replay's end line stopped the game
 static std::string dump_dir;          // empty: no dump
 static unsigned long last_dumped = 0; // the frame of the last dump, and how many that frame had
 static int dumps_in_frame = 0;
@@ -56,9 +59,11 @@ bool begin_session(const RunOptions &options, int *status)
             return false;
         }
         mode = REPLAYING;
+        replay_path = options.replay_path;
         seed = script.seed;
         fast = options.fast;
         exp_popup_set_clock(replay_clock);
+        enable_cost_marks(true);
     }
     if (options.dump_dir) {
         struct stat info;
@@ -98,6 +103,7 @@ void begin_frame(void)
     if (frame_begun)
         frame++;
     frame_begun = true;
+    mark_cost(MARK_FRAME, frame);
 }
 
 void read_pointer(int *x, int *y)
@@ -156,6 +162,7 @@ static bool take_replayed_event(SDL_Event *event)
         break;
     case REPLAY_END:
         quit_requested = 1;
+        ended_by_script = true;
         return false;
     }
     return true;
@@ -193,6 +200,7 @@ bool take_display_quit(void)
     if (mode == REPLAYING) {
         const ReplayEvent *due = due_event();
         if (due && (due->kind == REPLAY_QUIT || due->kind == REPLAY_END)) {
+            ended_by_script = due->kind == REPLAY_END;
             next_event++;
             return true;
         }
@@ -218,6 +226,7 @@ void wait_for(Uint32 deadline)
 
 void frame_shown(SDL_Surface *surface)
 {
+    mark_cost(MARK_FLIP, frame);
     if (dump_dir.empty())
         return;
     // Frames are numbered as the session counts them; a second flip within a frame gets a suffix.
@@ -232,13 +241,17 @@ void frame_shown(SDL_Surface *surface)
         std::fprintf(stderr, "tolvanda: cannot write %s%s\n", dump_dir.c_str(), name);
 }
 
-void end_session(void)
+bool end_session(void)
 {
     if (mode == RECORDING) {
         record(REPLAY_END, 0, 0);
         std::fclose(recording);
         recording = nullptr;
     }
+    if (ended_by_script)
+        std::fprintf(stderr, "tolvanda: %s: the game had not ended by the recording's last frame, %lu\n",
+                     replay_path.c_str(), frame);
+    return !ended_by_script;
 }
 
 void reset_session(void)
@@ -246,8 +259,10 @@ void reset_session(void)
     if (recording)
         std::fclose(recording);
     recording = nullptr;
-    if (mode == REPLAYING)
+    if (mode == REPLAYING) {
         exp_popup_set_clock(nullptr);
+        enable_cost_marks(false);
+    }
     mode = LIVE;
     seed = 0;
     fast = false;
@@ -255,6 +270,8 @@ void reset_session(void)
     frame_begun = false;
     script = ReplayScript();
     next_event = 0;
+    replay_path.clear();
+    ended_by_script = false;
     dump_dir.clear();
     last_dumped = 0;
     dumps_in_frame = 0;

@@ -17,8 +17,8 @@ packages=(
     g++-arm-linux-gnueabi qemu-user
     # the Debian package and its validators
     dpkg-dev file lintian appstream desktop-file-utils
-    # the handheld's package for the card
-    zip unzip
+    # the handheld's package for the card, and the peak memory of its replays
+    zip unzip time
 )
 # Installed without what they recommend, which is far more than the one tool used.
 lean_packages=(

@@ -27,9 +27,10 @@ on_table() {
 }
 key() { xdotool key --window "$window" "$@"; sleep 0.3; }
 
-# record NAME SEED: plays the function play_NAME with the game recording to NAME.replay.
+# record NAME SEED [ACHIEVEMENT]: plays the function play_NAME with the game recording to NAME.replay;
+# the match must earn ACHIEVEMENT (its number), which shows that it holds what it was made to show.
 record() {
-    local name=$1 seed=$2
+    local name=$1 seed=$2 wanted=${3:-}
     local play=$work/play-$name
     rm -rf "$play"
     make_play_dir "$play" Ana "$src"
@@ -45,8 +46,11 @@ record() {
     game_pid=""
     cp "$work/$name.replay" "$out/$name.replay"
     local earned
-    earned=$(od -An -v -t d4 -w16 "$play/quenvar_tolvanda/exp.dat" | awk '{s += $4} END {print s + 0}')
-    echo "$name: $(grep -c . "$out/$name.replay") lines, $earned achievements earned" >&2
+    earned=$(od -An -v -t d4 -w16 "$play/quenvar_tolvanda/exp.dat" | awk '$4 == 1 {printf "%s ", $1}')
+    echo "$name: $(grep -c . "$out/$name.replay") lines, achievements earned: ${earned:-none}" >&2
+    if [ -n "$wanted" ] && [[ " $earned" != *" $wanted "* ]]; then
+        fail "$name did not earn achievement $wanted: try another seed"
+    fi
 }
 
 # On the human's turn: the coach's hint, then a tap on each hand card; the one that fits plays.
@@ -116,6 +120,7 @@ play_four_players_expert() {
     key Escape
 }
 
-record two_players_to_the_end 11
+# Achievement 9, a sweep left to the rival, shows a sweep and its popup.
+record two_players_to_the_end 11 9
 record three_players_cursor 22
 record four_players_expert 33
