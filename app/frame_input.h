@@ -27,7 +27,8 @@ bool take_display_quit(void);
 void wait_for(Uint32 deadline);
 // The screen was flipped: a dump of the frames writes it.
 void frame_shown(SDL_Surface *surface);
-// Ends the recording with the last frame's number and closes its file.
-void end_session(void);
+// Ends the recording with the last frame's number and closes its file. False, after saying so, when a
+// replay ran into its recording's end before the game quit by itself: the two went apart.
+bool end_session(void);
 // Sets the session back to the program's start: the device alone.
 void reset_session(void);

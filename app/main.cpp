@@ -13,6 +13,8 @@ int main(int argc, char **argv)
     if (!begin_session(options, &status) || !start_up(&status))
         return status;
     run_frame_loop();
-    end_session();
-    return shut_down();
+    // A replay that went apart from its recording fails, for the scripts that replay sessions.
+    const bool replayed_whole = end_session();
+    const int ended = shut_down();
+    return replayed_whole ? ended : 3;
 }

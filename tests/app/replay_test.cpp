@@ -235,7 +235,7 @@ TEST_F(RecordReplayTest, ARecordedSessionReplaysToTheSameScreens)
     int x, y;
     SDL_GetMouseState(&x, &y);
     const std::vector<std::string> live = run_frames(20, pushes);
-    end_session();
+    EXPECT_TRUE(end_session());
     EXPECT_EQ(quit_requested, 1);
     const std::string expected = "seed 5\n1 key " + std::to_string(SDLK_DOWN) + " 0\n2 button 4\n4 key " +
                                  std::to_string(SDLK_KP_PLUS) + " 0\n6 tap " + std::to_string(x) + " " +
@@ -258,6 +258,7 @@ TEST_F(RecordReplayTest, ARecordedSessionReplaysToTheSameScreens)
     SDL_Event stray = key(SDLK_ESCAPE);
     SDL_PushEvent(&stray);
     const std::vector<std::string> replayed = run_frames(20, {});
+    EXPECT_TRUE(end_session()) << "the replay quit where the recording did";
     EXPECT_EQ(target_index, live_target);
     ASSERT_EQ(replayed.size(), live.size());
     for (size_t f = 0; f < live.size(); f++)
@@ -274,4 +275,7 @@ TEST_F(RecordReplayTest, ARecordingsEndStopsAReplayWithoutAQuit)
     int status = 0;
     ASSERT_TRUE(begin_session(replay, &status));
     EXPECT_EQ(run_frames(100, {}).size(), 10u);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(end_session()) << "the game had not quit by itself: the replay went apart";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("ended.replay: the game had not ended"), std::string::npos);
 }
