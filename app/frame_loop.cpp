@@ -6,6 +6,7 @@
 #include "app/draw.h"
 #include "app/frame_input.h"
 #include "app/frame_timing.h"
+#include "app/gpio_buttons.h"
 #include "app/hint.h"
 #include "app/menu.h"
 #include "game/rules.h"
@@ -163,6 +164,9 @@ void run_frame(void)
     const Uint32 frame_end = frame_clock() + FRAME_MS;
     // Input that came in since the last frame moves the pointer before it is read.
     SDL_PumpEvents();
+#ifdef TOLVANDA_HANDHELD
+    post_gpio_buttons();
+#endif
     read_pointer(&pointer_x, &pointer_y);
     dispatch_events();
     if (screen_mode == GAME_SCREEN)

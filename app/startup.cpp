@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/engine_binding.h"
 #include "app/frame_input.h"
+#include "app/gpio_buttons.h"
 #include "app/images.h"
 
 #include <SDL/SDL.h>
@@ -28,6 +29,10 @@ bool start_up(int *status)
     }
     atexit(SDL_Quit);
     SDL_JoystickOpen(0);
+#ifdef TOLVANDA_HANDHELD
+    // The device's own buttons, when it has them where a stock SDL does not look.
+    open_gpio_buttons("/dev/GPIO");
+#endif
     srand(dice_seed());
 
     // Step 2. The screen, a software surface; the caption is set whatever the result. A desktop window
