@@ -1,6 +1,7 @@
 // The handheld's button state word read from a stand-in file of words: each change becomes the
 // joystick 0 event the frame loop handles, in the layout the device's header gives.
 #include "app/gpio_buttons.h"
+#include "screen_fixture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -11,17 +12,12 @@
 #include <unistd.h>
 #include <vector>
 
-class GpioButtonsTest : public ::testing::Test {
+// On the game's real screen of the dummy driver, whose SDL queue the events go to.
+class GpioButtonsTest : public ScreenTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_NE(SDL_SetVideoMode(320, 240, 16, 0), nullptr);
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
     void SetUp() override
     {
+        ScreenTest::SetUp();
         char name[] = "/tmp/tolvanda-gpio-XXXXXX";
         const int fd = mkstemp(name);
         ASSERT_GE(fd, 0);
@@ -33,6 +29,7 @@ protected:
     {
         close_gpio_buttons();
         std::remove(path.c_str());
+        ScreenTest::TearDown();
     }
     // The stand-in device: words in the device's little-endian order, then any loose bytes.
     void write_words(const std::vector<uint32_t> &words, int loose_bytes = 0)
