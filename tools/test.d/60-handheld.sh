@@ -103,4 +103,29 @@ for f in "$work"/*.arm-kb; do
         "$(($(cat "$f") - emulator_kb)) KB; the x86-64 twin $(cat "$work/$match.x86-kb") KB"
 done
 
+# 6. The first models' ARMv4T: one replay on such a core, and the ARMv5TE-only instructions (blx, clz,
+# ldrd, strd, pld, the DSP multiplies and saturating adds) in each library linked in, which a build for
+# those models would have to rebuild. Reported, not required: Debian's runtimes need ARMv5TE.
+step "ARMv4T"
+mkdir -p "$work/v4t"
+unzip -q "$zip_file" -d "$work/v4t"
+status=0
+(cd "$work/v4t/tolvanda" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy qemu-arm -cpu ti925t ./tolvanda \
+    --replay "$root/${replays[0]}" --fast >/dev/null 2>&1) || status=$?
+case $status in
+0) echo "${replays[0]} under qemu-arm -cpu ti925t: replayed whole" ;;
+132) echo "${replays[0]} under qemu-arm -cpu ti925t: stopped by an illegal instruction (status 132)" ;;
+*) echo "${replays[0]} under qemu-arm -cpu ti925t: status $status" ;;
+esac
+echo "ARMv5TE-only instructions in what the ARM program links:"
+gcc_dir=$(dirname "$(arm-linux-gnueabi-gcc -print-libgcc-file-name)")
+for lib in "$out"/arm/game/librules.a "$out"/arm/ai/libplayers.a "$out"/arm/exp/libexp_store.a \
+    "$out"/arm/exp/libexp.a "$out"/arm/app/libapp_core.a "$sdk"/armel/lib/libSDL.a "$sdk"/armel/lib/libfreetype.a \
+    "$sdk"/armel/lib/libSDL_ttf.a /usr/arm-linux-gnueabi/lib/libc.a /usr/arm-linux-gnueabi/lib/libm.a \
+    "$gcc_dir"/libgcc.a "$gcc_dir"/libgcc_eh.a "$gcc_dir"/libstdc++.a; do
+    count=$(arm-linux-gnueabi-objdump -d --no-show-raw-insn "$lib" |
+        grep -cP '\t(blx|clz|ldrd|strd|pld|smla[bt][bt]|smul[bt][bt]|smulw[bt]|smlaw[bt]|smlal[bt][bt]|qd?add|qd?sub)\b' || true)
+    echo "  $count  ${lib#"$root"/}"
+done
+
 step "the handheld stage done"
