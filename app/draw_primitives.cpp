@@ -5,7 +5,6 @@
 
 #include <SDL/SDL_ttf.h>
 
-#include <algorithm>
 #include <cstring>
 
 static void blit_text(SDL_Surface *surface, const char *text, int x, int y, SDL_Color colour)
@@ -47,9 +46,12 @@ void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour)
     const int x1 = x + w < surface->w ? x + w : surface->w, y1 = y + h < surface->h ? y + h : surface->h;
     if (x1 <= x0 || y1 <= y0 || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0))
         return;
-    // One row pixel by pixel, the others copied from it.
-    Uint16 *first = (Uint16 *)((Uint8 *)surface->pixels + y0 * surface->pitch) + x0;
-    std::fill(first, first + (x1 - x0), (Uint16)colour);
+    // One row pixel by pixel, the others copied from it. Byte copies of the pixel: the handheld's
+    // processor has no misaligned halfword stores, and nothing here proves the row aligned.
+    Uint8 *first = (Uint8 *)surface->pixels + y0 * surface->pitch + x0 * 2;
+    const Uint16 pixel = (Uint16)colour;
+    for (int i = 0; i < x1 - x0; i++)
+        std::memcpy(first + 2 * i, &pixel, 2);
     for (int row = y0 + 1; row < y1; row++)
         std::memcpy((Uint8 *)surface->pixels + row * surface->pitch + x0 * 2, first, (size_t)(x1 - x0) * 2);
     if (SDL_MUSTLOCK(surface))

@@ -2,6 +2,7 @@
 #include "app/engine_binding.h"
 
 #include "app/app_state.h"
+#include "app/cost_marks.h"
 #include "app/draw.h"
 #include "ai/ai.h"
 #include "ai/expert.h"
@@ -34,5 +35,5 @@ void bind_engine_output(void)
 
 void seat_level_players(void)
 {
-    seat_computer_players(level_player(settings.level));
+    seat_computer_players(with_cost_marks(level_player(settings.level)));
 }

@@ -4,7 +4,9 @@
 #include "app/app_state.h"
 #include "app/cursor.h"
 #include "app/draw.h"
+#include "app/frame_input.h"
 #include "app/frame_timing.h"
+#include "app/gpio_buttons.h"
 #include "app/hint.h"
 #include "app/menu.h"
 #include "game/rules.h"
@@ -153,21 +155,25 @@ void dispatch_events(void)
     // frame's events: what was queued meanwhile waits for the next frame and that frame's pointer.
     const unsigned long displays = displays_held;
     SDL_Event event;
-    while (displays_held == displays && !quit_requested && SDL_PollEvent(&event))
+    while (displays_held == displays && !quit_requested && take_event(&event))
         handle_event(event);
 }
 
 void run_frame(void)
 {
-    const Uint32 frame_end = SDL_GetTicks() + FRAME_MS;
+    begin_frame();
+    const Uint32 frame_end = frame_clock() + FRAME_MS;
     // Input that came in since the last frame moves the pointer before it is read.
     SDL_PumpEvents();
-    SDL_GetMouseState(&pointer_x, &pointer_y);
+#ifdef TOLVANDA_HANDHELD
+    post_gpio_buttons();
+#endif
+    read_pointer(&pointer_x, &pointer_y);
     dispatch_events();
     if (screen_mode == GAME_SCREEN)
         advance_turns();
     redraw_screen(screen);
-    wait_until(frame_end);
+    wait_for(frame_end);
 }
 
 void run_frame_loop(void)

@@ -2,6 +2,7 @@
 #include "app/frame_timing.h"
 
 #include "app/app_state.h"
+#include "app/frame_input.h"
 
 #include <cstring>
 
@@ -44,6 +45,7 @@ bool present_screen(SDL_Surface *surface)
         return false;
     SDL_Flip(surface);
     flips_made++;
+    frame_shown(surface);
     return true;
 }
 
@@ -64,7 +66,7 @@ void watch_display_events(void)
 {
     SDL_PumpEvents();
     SDL_Event event;
-    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUITMASK) > 0)
+    if (take_display_quit())
         quit_requested = 1;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_VIDEOEXPOSEMASK) > 0)
         force_next_flip();

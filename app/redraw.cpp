@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/cursor.h"
+#include "app/frame_input.h"
 #include "app/frame_timing.h"
 #include "app/hint.h"
 #include "app/menu.h"
@@ -32,14 +33,17 @@ void hold_frames(int frames)
     // Frame i ends 10 (i + 1) ms after the start whatever its flip costs, so a display lasts its frames
     // of 10 ms; a frame already past its end skips its flip and the next one shows the popup.
     displays_held++;
-    const Uint32 start = SDL_GetTicks();
+    Uint32 start = 0;
     for (int i = 0; i < frames && !quit_requested; i++) {
+        begin_frame();
+        if (i == 0)
+            start = frame_clock();
         const Uint32 frame_end = start + FRAME_MS * (Uint32)(i + 1);
         exp_popup_draw();
-        if ((Sint32)(frame_end - SDL_GetTicks()) > 0)
+        if ((Sint32)(frame_end - frame_clock()) > 0)
             present_screen(screen);
         watch_display_events();
-        wait_until(frame_end);
+        wait_for(frame_end);
     }
 }
 

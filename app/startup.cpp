@@ -4,6 +4,8 @@
 #include "app/achievement_catalogue.h"
 #include "app/app_state.h"
 #include "app/engine_binding.h"
+#include "app/frame_input.h"
+#include "app/gpio_buttons.h"
 #include "app/images.h"
 
 #include <SDL/SDL.h>
@@ -11,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <unistd.h>
 
 static const char font_path[] = "data/pixelberry.ttf";
@@ -28,7 +29,11 @@ bool start_up(int *status)
     }
     atexit(SDL_Quit);
     SDL_JoystickOpen(0);
-    srand((unsigned)time(NULL));
+#ifdef TOLVANDA_HANDHELD
+    // The device's own buttons, when it has them where a stock SDL does not look.
+    open_gpio_buttons("/dev/GPIO");
+#endif
+    srand(dice_seed());
 
     // Step 2. The screen, a software surface; the caption is set whatever the result. A desktop window
     // carries the game's icon, which must be given before the window opens.

@@ -60,6 +60,9 @@ void exp_popup_draw(void);
 void exp_popup_release(void);
 /* 0 drops queued popups without drawing them, one per frame; non-zero draws them. */
 void exp_popup_enable(int flag);
+/* Replaces the milliseconds the popup's animation reads (NULL: SDL's clock), for a game whose frames keep
+ * a clock of their own. */
+void exp_popup_set_clock(unsigned int (*clock)(void));
 
 #ifdef __cplusplus
 }

@@ -78,3 +78,5 @@ void exp_popup_notify(int id, int points, const char *title, const char *descrip
 }
 
 void exp_popup_enable(int flag) { popup_enabled = flag; }
+
+void exp_popup_set_clock(unsigned int (*clock)(void)) { popup_set_clock(clock); }

@@ -25,11 +25,22 @@ test_packages=(
     g++-arm-linux-gnueabi qemu-user
     # the Debian package and its validators
     dpkg-dev file lintian appstream desktop-file-utils
+    # the handheld's package for the card, and the peak memory of its replays
+    zip unzip time
+)
+# Installed without what they recommend, which is far more than the one tool used.
+lean_packages=(
+    # checkbashisms, for the handheld's launcher
+    devscripts
 )
 
+lean=()
 case ${1:-all} in
 play) packages=("${play_packages[@]}") ;;
-all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+all)
+    packages=("${play_packages[@]}" "${test_packages[@]}")
+    lean=("${lean_packages[@]}")
+    ;;
 *)
     echo "$0: no set of packages called '$1'" >&2
     echo "usage: $0 [play|all]" >&2
@@ -37,23 +48,30 @@ all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
     ;;
 esac
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+lean_missing=()
+for p in "${lean[@]+"${lean[@]}"}"; do
+    installed "$p" || lean_missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#lean_missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "These Debian packages are missing: ${missing[*]} ${lean_missing[*]}" >&2
         echo "Installing them needs root, and sudo is not there. As root, run:" >&2
-        echo "    apt-get update && apt-get install ${missing[*]}" >&2
+        echo "    apt-get update && apt-get install ${missing[*]} ${lean_missing[*]}" >&2
         echo "and then your command again as yourself." >&2
         exit 1
     fi
     sudo=(sudo)
 fi
-echo "installing: ${missing[*]}"
+echo "installing: ${missing[*]} ${lean_missing[*]}"
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+[ ${#lean_missing[@]} -eq 0 ] ||
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${lean_missing[@]}"

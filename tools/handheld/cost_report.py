@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""The instructions the ARM program executes, from the marks count_insns.c wrote during replays:
+start-up, frames whose picture changed (on the menu; on the table, by number of players), frames that
+flipped nothing (frames in which a computer chose its move count with the moves), and the computer
+players' moves and steals by level; against the handheld's budgets.
+
+    cost_report.py MARKS...       one file of marks per replay
+"""
+import statistics
+import sys
+
+FRAME, FLIP, MOVE_BEGIN, MOVE_END = 1, 2, 3, 4
+GOALS = {  # the budgets at 200 MHz: half of a 10 ms frame, and what keeps a computer's move unnoticed
+    "changed": 1_000_000,
+    "unchanged": 20_000,
+    "expert median": 30_000_000,
+    "expert slowest": 150_000_000,
+}
+
+
+def read_marks(path):
+    with open(path) as f:
+        return [tuple(int(v) for v in line.split()) for line in f if line.strip()]
+
+
+def main():
+    startups = []
+    changed = {}    # screen name -> [instructions]
+    unchanged = {}
+    moves = {0: [], 1: [], 2: [], 3: []}  # by level; plus 2 for a steal's choice
+    for path in sys.argv[1:]:
+        marks = read_marks(path)
+        frame_start = None
+        frame_context = 0
+        flipped = moved = False
+        move_start = None
+        for tag, value, context, count in marks:
+            if tag in (FRAME, 0):
+                if frame_start is None:
+                    startups.append(count)
+                else:
+                    # A frame in which a computer chose a move pays for the choice: it goes with the moves.
+                    mode, players = divmod(frame_context, 8)
+                    name = "menu" if mode == 0 else f"table, {players} players"
+                    if not moved:
+                        (changed if flipped else unchanged).setdefault(name, []).append(count - frame_start)
+                frame_start, frame_context, flipped, moved = count, context, False, False
+            elif tag == FLIP:
+                flipped = True
+            elif tag == MOVE_BEGIN:
+                move_start = count
+                moved = True
+            elif tag == MOVE_END and move_start is not None:
+                moves[value].append(count - move_start)
+                move_start = None
+
+    def line(what, values, goal=None):
+        if not values:
+            print(f"  {what}: none")
+            return
+        figures = f"median {statistics.median(values):,.0f}, slowest {max(values):,} over {len(values)}"
+        print(f"  {what}: {figures}" + (f" (goal: at most {goal:,})" if goal else ""))
+
+    print("instructions of the ARM program under qemu-arm (counted by count_insns.c):")
+    line("start-up, to the first frame", startups)
+    for name in sorted(changed):
+        line(f"a frame whose picture changed, {name}", changed[name], GOALS["changed"])
+    for name in sorted(unchanged):
+        line(f"a frame that flipped nothing, {name}", unchanged[name], GOALS["unchanged"])
+    line("a Normal move", moves[0])
+    line("a Normal steal's choice", moves[2])
+    expert = moves[1]
+    line("an Experto move", expert)
+    line("an Experto steal's choice", moves[3])
+    if expert:
+        print(f"    goals: median at most {GOALS['expert median']:,}, slowest at most {GOALS['expert slowest']:,}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
