@@ -60,6 +60,8 @@ void exp_popup_draw(void);
 void exp_popup_release(void);
 /* 0 drops queued popups without drawing them, one per frame; non-zero draws them. */
 void exp_popup_enable(int flag);
+/* Installs a function called with the id of each popup in the frame it is first drawn (NULL: none). */
+void exp_popup_set_start_hook(void (*hook)(int id));
 
 #ifdef __cplusplus
 }
