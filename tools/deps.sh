@@ -9,6 +9,8 @@ packages=(
     libsdl1.2-compat-dev libsdl-ttf2.0-dev
     # the art and font generators
     python3 python3-fonttools python3-pil
+    # reading the recorded sound of the game back
+    python3-numpy
     # fuzzing the store's readers
     clang libclang-rt-dev
     # end-to-end runs in a real X window
