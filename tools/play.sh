@@ -18,4 +18,4 @@ launcher_options "$@"
 cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$repo/build" -j"$(nproc)" --target tolvanda
 
-launcher_start "$repo/build/app/tolvanda" "$repo/bmps" "$repo/data"
+launcher_start "$repo/build/app/tolvanda" "$repo/bmps" "$repo/data" "$repo/sounds"
