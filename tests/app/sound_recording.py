@@ -21,7 +21,9 @@ import numpy
 
 RATE = 22050
 THRESHOLD = 120          # a sample this far from what is explained starts a new effect
-WINDOW = 1500            # samples compared to tell effects apart
+# Samples compared to tell effects apart: under one buffer of the device, since two effects played in
+# one frame start a buffer apart when the audio thread takes a buffer between them.
+WINDOW = 480
 REACH = 64               # how far before and after an onset an effect's start is looked for
 MATCH = 0.04             # largest share of the energy left unexplained for effects to count as found
 # The game's volume steps, as the mixer multiplies by them: an effect's gain is one of these.

@@ -13,7 +13,7 @@ clock=$(realpath "$4")
 source "$src/tools/xvfb_session.sh"
 begin_session sound
 
-"$scripted" 5 >"$work/script" || fail "no scripted match"
+"$scripted" 8 >"$work/script" || fail "no scripted match"
 seed=$(awk '$1 == "seed" { print $2 }' "$work/script")
 # A sanitized game finds the preloaded clock ahead of the sanitizers' runtime, which need not mind it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}verify_asan_link_order=0"
