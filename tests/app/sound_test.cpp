@@ -211,8 +211,10 @@ TEST_F(SoundTest, VoicesAddUpAndAFifthTakesThePlaceOfTheOneFurthestAlong)
     reset_sound();
     ASSERT_EQ(load_sound_effects("sounds"), nullptr);
     sound_volume = VOLUME_STEPS;
-    queue_sound(SOUND_SWEEP);  // the first voice, and the furthest along below
-    mixed(100);
+    // The sweep in the second voice is the furthest along once the cursor's tick in the first has ended.
+    queue_sound(SOUND_CURSOR);
+    queue_sound(SOUND_SWEEP);
+    mixed(1000);
     for (int i = 0; i < MIXER_VOICES - 1; i++)
         queue_sound(SOUND_CURSOR);
     queue_sound(SOUND_VOLUME);  // the fifth: the sweep gives way
