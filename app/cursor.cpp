@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/draw.h"
 #include "app/menu.h"
+#include "app/sound.h"
 #include "game/state.h"
 
 #include <SDL/SDL.h>
@@ -129,6 +130,7 @@ void move_cursor(int dx, int dy)
     if (best >= 0) {
         cursor_x = targets[best].tap_x;
         cursor_y = targets[best].tap_y;
+        play_sound(SOUND_CURSOR);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/cost_marks.h"
 #include "app/draw.h"
+#include "app/sound.h"
 #include "ai/ai.h"
 #include "ai/expert.h"
 #include "exp/exp.h"
@@ -23,13 +24,15 @@ static void match_over(void)
 
 void bind_engine_output(void)
 {
-    // The game shows moves, it does not log them: move_event keeps its silent default.
+    // The game shows moves and sounds them, it does not log them; an achievement sounds with its popup.
     reset_engine_output();
     engine_output.show_notice = show_notice;
     engine_output.draw_winner_line = winner_line;
     engine_output.hold_frames = hold_frames;
     engine_output.report = exp_unlock;
     engine_output.match_over = match_over;
+    engine_output.move_event = play_event_sound;
+    exp_popup_set_start_hook(play_popup_sound);
     seat_computer_players(&normal_player);
 }
 

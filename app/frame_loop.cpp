@@ -9,12 +9,15 @@
 #include "app/gpio_buttons.h"
 #include "app/hint.h"
 #include "app/menu.h"
+#include "app/settings_file.h"
+#include "app/sound.h"
 #include "game/rules.h"
 #include "game/state.h"
 
 #include <SDL/SDL.h>
 
-// The handheld's buttons as joystick 0: the d-pad's eight directions, Start, and the A, B and Y buttons.
+// The handheld's buttons as joystick 0: the d-pad's eight directions, Start, the A, B and Y buttons and
+// the volume buttons.
 enum {
     PAD_UP = 0,
     PAD_UP_RIGHT = 7,
@@ -22,6 +25,8 @@ enum {
     BUTTON_A = 12,
     BUTTON_B = 13,
     BUTTON_Y = 15,
+    VOLUME_UP = 16,
+    VOLUME_DOWN = 17,
 };
 
 // The d-pad's buttons 0 to 7 go round from up, one eighth of a turn each.
@@ -57,6 +62,12 @@ static void tap_at_cursor(void)
     handle_tap();
     pointer_x = frame_x;
     pointer_y = frame_y;
+}
+
+static void change_volume(int delta)
+{
+    step_volume(delta);
+    remember_settings();
 }
 
 static void toggle_full_screen(void)
@@ -106,6 +117,14 @@ static void handle_key(const SDL_keysym &key)
     case SDLK_h:
         show_hint();
         break;
+    // '+' is its own key on some keyboards and shifted '=' on others; the keypad's plus is the panel's.
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+        change_volume(1);
+        break;
+    case SDLK_MINUS:
+        change_volume(-1);
+        break;
     default:
         break;
     }
@@ -121,6 +140,8 @@ static void handle_button(int button)
         screen_mode = MENU_SCREEN;
     else if (button == BUTTON_Y)
         show_hint();
+    else if (button == VOLUME_UP || button == VOLUME_DOWN)
+        change_volume(button == VOLUME_UP ? 1 : -1);
 }
 
 void handle_event(const SDL_Event &event)

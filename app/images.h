@@ -24,6 +24,7 @@ struct ImageSet {
     SDL_Surface *menu_level_value[2];    // level
     SDL_Surface *menu_quit_button;
     SDL_Surface *menu_play_button;
+    SDL_Surface *menu_sound_switch[2];   // sound_on
 };
 
 extern ImageSet images;

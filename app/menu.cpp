@@ -5,6 +5,8 @@
 #include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/images.h"
+#include "app/settings_file.h"
+#include "app/sound.h"
 #include "game/rules.h"
 #include "game/state.h"
 
@@ -28,6 +30,7 @@ void draw_menu(SDL_Surface *surface)
         blit_picture(surface, images.menu_level_value[settings.level], 200, 150);
     blit_picture(surface, images.menu_quit_button, 25, 175);
     blit_picture(surface, images.menu_play_button, 225, 175);
+    blit_picture(surface, images.menu_sound_switch[sound_on ? 1 : 0], 225, 195);
     draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
 }
 
@@ -84,6 +87,7 @@ static constexpr MenuItem menu_row(int y, void (*act)(void))
 const MenuItem menu_items[] = {
     {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game},
     {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game},
+    {{225, 195, 76, 11}, {223, 193, 80, 15}, toggle_sound},
     menu_row(75, next_player_count),
     menu_row(100, next_target),
     menu_row(125, next_rule_set),
@@ -97,6 +101,7 @@ void handle_menu_tap(void)
     for (int i = 0; i < menu_item_count; i++)
         if (in_rect(menu_items[i].tap, pointer_x, pointer_y))
             menu_items[i].act();
+    remember_settings();
 }
 
 void reset_menu_state(void)

@@ -1,4 +1,4 @@
-// The menu screen: the four match settings, the quit and start buttons, and their taps.
+// The menu screen: the four match settings, the quit and start buttons, the sound switch, and their taps.
 #pragma once
 
 #include "game/layout.h"
@@ -20,7 +20,7 @@ extern const int menu_item_count;
 
 // Draws the menu onto surface, which has just been cleared to black.
 void draw_menu(SDL_Surface *surface);
-// Acts on a tap at (pointer_x, pointer_y) on the menu screen.
+// Acts on a tap at (pointer_x, pointer_y) on the menu screen and remembers the settings it changed.
 void handle_menu_tap(void);
 // Sets target_index back to its program-start value (the settings themselves live in game/state.h).
 void reset_menu_state(void);

@@ -7,6 +7,8 @@
 #include "app/frame_input.h"
 #include "app/gpio_buttons.h"
 #include "app/images.h"
+#include "app/settings_file.h"
+#include "app/sound.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
@@ -16,14 +18,16 @@
 #include <unistd.h>
 
 static const char font_path[] = "data/pixelberry.ttf";
+static const char settings_path[] = "tolvanda.cfg";
 #ifndef TOLVANDA_HANDHELD
 static const char icon_path[] = "bmps/exp.icon.bmp";
 #endif
 
 bool start_up(int *status)
 {
-    // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once.
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+    // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once. Audio comes last
+    // and on its own, so that a machine without it still plays.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         *status = 1;
         return false;
     }
@@ -74,6 +78,10 @@ bool start_up(int *status)
         return false;
     }
 
+    // Step 6. The settings of the last run, then the sound they switch.
+    load_remembered_settings(settings_path);
+    start_sound();
+
     bind_engine_output();
     quit_requested = 0;
     screen_mode = MENU_SCREEN;
@@ -83,6 +91,8 @@ bool start_up(int *status)
 int shut_down(void)
 {
     release_images();
+    // The audio device is let go of, so that the menu program can open it.
+    stop_sound();
     // The device's menu program takes over the process; on a desktop there is none and we return.
     if (chdir("/usr/gp2x") == 0)
         execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", (char *)NULL);

@@ -63,6 +63,8 @@ void exp_popup_enable(int flag);
 /* Replaces the milliseconds the popup's animation reads (NULL: SDL's clock), for a game whose frames keep
  * a clock of their own. */
 void exp_popup_set_clock(unsigned int (*clock)(void));
+/* Installs a function called with the id of each popup in the frame it is first drawn (NULL: none). */
+void exp_popup_set_start_hook(void (*hook)(int id));
 
 #ifdef __cplusplus
 }

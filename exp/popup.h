@@ -25,6 +25,7 @@ struct PopupEntry {
     Uint32 title_end;
     Uint32 text_end;
     Uint32 end;
+    bool begun = false;  // set when its first frame is drawn and the start hook has heard of it
 };
 
 // The popup's process-wide state.
@@ -35,6 +36,7 @@ extern SDL_Surface *popup_bar_end;          // owned, 2 x 24, 16-bit, colour-key
 extern TTF_Font *popup_font;                // owned; stays open across exp_popup_release
 extern int popup_enabled;                   // 0 drops entries without drawing them
 extern int popup_started;                   // set by the first exp_popup_draw
+extern void (*popup_start_hook)(int id);    // told of each entry's first drawn frame; may be null
 
 // The one place the popup reads the time.
 Uint32 popup_now();

@@ -90,13 +90,18 @@ void exp_popup_draw(void) {
         return;
     }
     // Step 3. Unsigned arithmetic keeps t right across the clock's wrap.
-    const PopupEntry &front = popup_queue.front();
+    PopupEntry &front = popup_queue.front();
     Uint32 t = popup_now() - front.start;
     if (t >= front.end) {
         // The frame in which an entry leaves shows nothing; the next one is timed from now.
         popup_queue.pop_front();
         if (!popup_queue.empty()) popup_queue.front().start = popup_now();
         return;
+    }
+    // Step 4. The host hears of an entry as the player first sees it, to sound it then.
+    if (!front.begun) {
+        front.begun = true;
+        if (popup_start_hook) popup_start_hook(front.id);
     }
     draw_frame(frame_for(front, t));
 }

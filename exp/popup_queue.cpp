@@ -13,6 +13,7 @@ SDL_Surface *popup_bar_end = nullptr;
 TTF_Font *popup_font = nullptr;
 int popup_enabled = 1;
 int popup_started = 0;
+void (*popup_start_hook)(int id) = nullptr;
 
 namespace {
 
@@ -37,6 +38,7 @@ void popup_reset() {
     popup_queue.clear();
     popup_enabled = 1;
     popup_started = 0;
+    popup_start_hook = nullptr;
     popup_clock = nullptr;
 }
 
@@ -80,3 +82,4 @@ void exp_popup_notify(int id, int points, const char *title, const char *descrip
 void exp_popup_enable(int flag) { popup_enabled = flag; }
 
 void exp_popup_set_clock(unsigned int (*clock)(void)) { popup_set_clock(clock); }
+void exp_popup_set_start_hook(void (*hook)(int id)) { popup_start_hook = hook; }

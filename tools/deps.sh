@@ -17,6 +17,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     # the art and font generators
     python3 python3-fonttools python3-pil
+    # reading the recorded sound of the game back
+    python3-numpy
     # fuzzing the store's readers
     clang libclang-rt-dev
     # end-to-end runs in a real X window

@@ -2,7 +2,7 @@
 # player's own play directory, and the start of the program there.
 #
 # The caller sets launcher_name (how usage lines call it) and launcher_version, then calls
-# launcher_options "$@" and launcher_start PROGRAM PICTURES_DIR FONTS_DIR.
+# launcher_options "$@" and launcher_start PROGRAM PICTURES_DIR FONTS_DIR SOUNDS_DIR.
 
 launcher_scale=3
 
@@ -37,8 +37,9 @@ Starts the card game of fifteen in a window, scaled up from the handheld's 320 x
   --help       print this help and exit
   --version    print the version and exit
 
-The game runs from \${XDG_DATA_HOME:-~/.local/share}/tolvanda, which links to the pictures and fonts and
-keeps exp.cfg (the name the greeting shows) and the achievements earned.
+The game runs from \${XDG_DATA_HOME:-~/.local/share}/tolvanda, which links to the pictures, fonts and
+sounds and keeps exp.cfg (the name the greeting shows), tolvanda.cfg (the menu's settings, sound and
+volume) and the achievements earned.
 EOF
             exit 0
             ;;
@@ -59,12 +60,14 @@ EOF
     esac
 }
 
-# launcher_start PROGRAM PICTURES_DIR FONTS_DIR: sets up the play directory and runs PROGRAM there.
+# launcher_start PROGRAM PICTURES_DIR FONTS_DIR SOUNDS_DIR: sets up the play directory and runs PROGRAM
+# there.
 launcher_start() {
     local play_dir=${XDG_DATA_HOME:-$HOME/.local/share}/tolvanda
     mkdir -p "$play_dir"
     ln -sfn "$2" "$play_dir/bmps"
     ln -sfn "$3" "$play_dir/data"
+    ln -sfn "$4" "$play_dir/sounds"
     # The player's settings for the achievement service, written once and then left to the player. The
     # login name comes from outside: it goes in as data, on one line, without control characters, and the
     # file appears whole or not at all.

@@ -20,4 +20,4 @@ launcher_options "$@"
 cmake -S "$repo" -B "$repo/build-play" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANDA_TESTS=OFF >/dev/null
 cmake --build "$repo/build-play" -j"$(nproc)" --target tolvanda
 
-launcher_start "$repo/build-play/app/tolvanda" "$repo/bmps" "$repo/data"
+launcher_start "$repo/build-play/app/tolvanda" "$repo/bmps" "$repo/data" "$repo/sounds"

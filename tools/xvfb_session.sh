@@ -36,18 +36,21 @@ start_display() {
     export SDL_VIDEODRIVER=x11
 }
 
-# make_play_dir DIR USER_NAME SOURCE_TREE: the pictures, the font and a user whose store lives in DIR.
+# make_play_dir DIR USER_NAME SOURCE_TREE: the pictures, the sounds, the font and a user whose store lives
+# in DIR.
 make_play_dir() {
     mkdir -p "$1/data"
     ln -s "$3/bmps" "$1/bmps"
+    ln -s "$3/sounds" "$1/sounds"
     ln -s "$3/data/pixelberry.ttf" "$1/data/"
     printf 'lang=Spanish\nname=%s\n' "$2" >"$1/exp.cfg"
 }
 
-# start_game PROGRAM PLAY_DIR: runs it there, scaled, and waits for its window.
+# start_game PROGRAM PLAY_DIR: runs it there, scaled, and waits for its window. The caller may set
+# game_audio (SDL's audio driver, dummy by default) and game_env (NAME=VALUE words for the game alone).
 start_game() {
-    (cd "$2" && SDL_AUDIODRIVER=dummy SDL12COMPAT_WINDOW_SCALING="${scale:-1}" SDL12COMPAT_SCALE_METHOD=nearest \
-        exec "$1") &
+    (cd "$2" && SDL_AUDIODRIVER="${game_audio:-dummy}" SDL12COMPAT_WINDOW_SCALING="${scale:-1}" \
+        SDL12COMPAT_SCALE_METHOD=nearest exec env ${game_env:-} "$1") &
     game_pid=$!
     window=""
     for _ in $(seq 100); do

@@ -109,6 +109,7 @@ play=$HOME/.local/share/tolvanda
 [ "$(readlink -f "$play/bmps")" = "$share/games/tolvanda/bmps" ] || fail "bmps: $(readlink "$play/bmps")"
 [ "$(readlink -f "$play/data")" = "$share/games/tolvanda/data" ] || fail "data: $(readlink "$play/data")"
 [ -s "$play/data/pixelberry.ttf" ] || fail "the font is not reachable from the play directory"
+[ -s "$play/sounds/carta.wav" ] || fail "the sounds are not reachable from the play directory"
 [ "$(cat "$play/exp.cfg")" = "$(printf 'lang=Spanish\nname=%s' "$(id -un)")" ] || fail "exp.cfg: $(cat "$play/exp.cfg")"
 ls "$play"/*_tolvanda/exp.dat >/dev/null 2>&1 || fail "no achievement store in the play directory"
 

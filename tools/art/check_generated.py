@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Regenerates every picture, font and the contact sheet into a temporary folder and compares
-them byte for byte with the files in the repository. Exit status 1 names what differs."""
+"""Regenerates every picture, font and sound, the contact sheet and the sound sheet into a temporary
+folder and compares them byte for byte with the files in the repository. Exit status 1 names what
+differs."""
 
 import filecmp
 import os
@@ -26,6 +27,8 @@ def main():
         subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), out], check=True)
         subprocess.run([sys.executable, os.path.join(HERE, "contact_sheet.py"), out,
                         os.path.join(out, "docs", "art.png")], check=True)
+        subprocess.run([sys.executable, os.path.join(HERE, "sound_sheet.py"), out,
+                        os.path.join(out, "docs", "sounds.png")], check=True)
         problems = []
         files = generated_files(out)
         for rel in files:
@@ -34,8 +37,8 @@ def main():
                 problems.append("missing from the repository: " + rel)
             elif not filecmp.cmp(committed, os.path.join(out, rel), shallow=False):
                 problems.append("differs from its sources: " + rel)
-        # a picture in bmps/ or dist/icons/ that nothing generates has no source
-        for folder in ("bmps", os.path.join("dist", "icons")):
+        # a picture or sound that nothing generates has no source
+        for folder in ("bmps", "sounds", os.path.join("dist", "icons")):
             for name in sorted(os.listdir(os.path.join(root, folder))):
                 if os.path.join(folder, name) not in files:
                     problems.append("not generated from any source: %s/%s" % (folder, name))

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""Builds every picture and font of the game from the sources beside this file.
+"""Builds every picture, font and sound of the game from the sources beside this file.
 
 Usage: generate.py [OUTPUT_ROOT]   (default: the repository root)
-Writes bmps/, data/pixelberry.ttf, exp/popup_font.ttf and dist/icons/ below OUTPUT_ROOT.
+Writes bmps/, sounds/, data/pixelberry.ttf, exp/popup_font.ttf and dist/icons/ below OUTPUT_ROOT.
 """
 
 import os
@@ -17,6 +17,7 @@ import desktop_icons  # noqa: E402
 import icons  # noqa: E402
 import menu  # noqa: E402
 import pixelfont  # noqa: E402
+import sounds  # noqa: E402
 
 
 def glyph_sets():
@@ -46,6 +47,7 @@ def main():
     menu.make_menu(root, pixelfont.latin1_set(regular), pixelfont.latin1_set(bold), sprites)
     icons.make_icons(root, sprites)
     desktop_icons.make_desktop_icons(root, sprites)
+    sounds.make_sounds(root)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The menu's pictures: the title, the row labels and values, and the two buttons."""
+"""The menu's pictures: the title, the row labels and values, the two buttons and the sound switch."""
 
 import os
 
@@ -108,3 +108,8 @@ def make_menu(root, regular, bold, sprites):
         os.path.join(bmps, "msalir.bmp"))
     button(bold, "Jugar", START_SIZE, (36, 140, 56), (110, 210, 120), (10, 70, 24)).write_bmp(
         os.path.join(bmps, "mjugar.bmp"))
+    # the sound switch, the start button's size, in its two positions
+    button(bold, "Sonido: s\u00ed", START_SIZE, (40, 90, 170), (120, 160, 230), (14, 36, 90)).write_bmp(
+        os.path.join(bmps, "msonido.bmp"))
+    button(bold, "Sonido: no", START_SIZE, (84, 84, 92), (150, 150, 160), (36, 36, 42)).write_bmp(
+        os.path.join(bmps, "msilencio.bmp"))

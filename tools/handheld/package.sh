@@ -2,7 +2,7 @@
 # Makes the card's package, tolvanda-handheld-VERSION.zip, to be unpacked at the card's root:
 #   tolvanda.gpe    the launcher the handheld's menu lists
 #   tolvanda.png    its icon in that menu
-#   tolvanda/       the program, its pictures, its font and a README in Spanish and English
+#   tolvanda/       the program, its pictures, its font, its sounds and a README in Spanish and English
 #   tools/handheld/package.sh PROGRAM OUT_DIR     prints the zip's path; the same inputs give the same bytes
 set -euo pipefail
 program=$(realpath "$1")
@@ -20,6 +20,8 @@ install -m 644 "$src/dist/icons/tolvanda-32.png" "$stage/tolvanda.png"
 install -m 755 "$program" "$stage/tolvanda/tolvanda"
 install -m 644 "$src"/bmps/*.bmp "$stage/tolvanda/bmps/"
 install -m 644 "$src/data/pixelberry.ttf" "$stage/tolvanda/data/"
+mkdir -p "$stage/tolvanda/sounds"
+install -m 644 "$src"/sounds/*.wav "$stage/tolvanda/sounds/"
 install -m 644 "$src/dist/handheld/README.txt" "$stage/tolvanda/README.txt"
 
 # Fixed times and no extra attributes, so the zip depends on its files alone.

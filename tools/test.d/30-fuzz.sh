@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The store's readers under libFuzzer for a bounded time; clang builds the targets in their own folder.
+# The readers of outside files under libFuzzer for a bounded time; clang builds the targets in their own folder.
 # Whole sessions over damaged files get half the time, the in-memory readers share the other half.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-$(nproc)}
-readers=(first_line_fuzz user_config_fuzz summary_fuzz registry_fuzz descriptions_fuzz bmp_size_fuzz)
+readers=(first_line_fuzz user_config_fuzz summary_fuzz registry_fuzz descriptions_fuzz bmp_size_fuzz
+    sound_file_fuzz settings_text_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target exp_store_fuzz "${readers[@]}" -j"$jobs"

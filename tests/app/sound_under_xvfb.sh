@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The game's sound in a real window, recorded by SDL's file-writing audio driver: the volume's steps
+# scale the samples, the switched-off game plays nothing, and a scripted match sounds its moves in their
+# order and each achievement with its popup. The dice's seed is the script's, through a preloaded clock.
+#
+# usage: sound_under_xvfb.sh GAME SOURCE_TREE SCRIPTED_MATCH FIXED_TIME_LIBRARY
+set -euo pipefail
+game=$(realpath "$1")
+src=$(realpath "$2")
+scripted=$(realpath "$3")
+clock=$(realpath "$4")
+
+source "$src/tools/xvfb_session.sh"
+begin_session sound
+
+"$scripted" 8 >"$work/script" || fail "no scripted match"
+seed=$(awk '$1 == "seed" { print $2 }' "$work/script")
+# A sanitized game finds the preloaded clock ahead of the sanitizers' runtime, which need not mind it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}verify_asan_link_order=0"
+game_audio=disk
+
+key() { xdotool key --window "$window" "$1"; }
+
+# play_script TAPS: taps the human's cards as the script says, each after the displays before it.
+play_script() {
+    awk -v taps="$1" '$1 == "tap" && ++n > taps { exit } $1 == "tap" || $1 == "wait" { print }' "$work/script" |
+        while read -r word value; do
+            if [ "$word" = wait ]; then
+                sleep "$(awk -v f="$value" 'BEGIN { print f / 100 + 1 }')"
+            else
+                tap $((135 + 33 * value)) 215
+            fi
+        done
+}
+
+quit_game() {
+    key Escape
+    sleep 1
+    key Escape
+    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    wait "$game_pid" || fail "the game ended with status $?"
+    game_pid=""
+}
+
+setting() { sed -n "s/^$1=//p" "$work/play/tolvanda.cfg"; }
+
+# Run 1: two steps down, the switch off and a step up unheard, the switch on, then the match.
+game_env="LD_PRELOAD=$clock TOLVANDA_TEST_TIME=$seed SDL_DISKAUDIOFILE=$work/on.raw"
+open_game "$game" "$src"
+key minus
+sleep 0.7
+key minus
+sleep 0.7
+tap 260 200
+key plus
+sleep 0.7
+tap 260 200
+sleep 0.7
+tap 260 180
+play_script 99
+# The achievements' popups wait behind the greeting and each other, about five seconds each.
+sleep 12
+quit_game
+[ "$(setting sound) $(setting volume)" = "1 3" ] || fail "remembered: $(cat "$work/play/tolvanda.cfg")"
+
+/usr/bin/python3 "$src/tests/app/sound_recording.py" "$work/on.raw" "$src/sounds" >"$work/heard" ||
+    fail "$(cat "$work/heard")"
+echo "heard:"
+cat "$work/heard"
+/usr/bin/python3 - "$work/heard" "$work/script" <<'EOF' || fail "the sounds do not follow the match"
+import sys
+
+heard = [line.split() for line in open(sys.argv[1])]
+script = [line.split() for line in open(sys.argv[2])]
+problems = []
+
+def near(gain, step):
+    expected = step * step * 256 // 25
+    return abs(float(gain) - expected) <= 0.04 * expected + 1
+
+# The volume's sound at steps 3 and 2, then (the switch off, a step up unheard) at step 3 again.
+steps = [(h[0], h[2]) for h in heard[:3]]
+if [s[0] for s in steps] != ["volumen"] * 3 or not all(near(g, s) for (_, g), s in zip(steps, (3, 2, 3))):
+    problems.append("the volume's steps: %s" % steps)
+moves = heard[3:]
+for name, _, gain in moves:
+    if not near(gain, 3):
+        problems.append("%s at gain %s, not the volume's step 3" % (name, gain))
+expected = [w[1] for w in script if w[0] == "expect"]
+if [m[0] for m in moves if m[0] != "logro"] != [e for e in expected if e != "logro"]:
+    problems.append("the moves' sounds %s, not %s" % ([m[0] for m in moves if m[0] != "logro"],
+                                                      [e for e in expected if e != "logro"]))
+# Each achievement sounds after the move that earned it: the popups queue, so it may come later.
+heard_moves = [float(m[1]) for m in moves if m[0] != "logro"]
+unlocks = [float(m[1]) for m in moves if m[0] == "logro"]
+earned_after = [sum(1 for e in expected[:i] if e != "logro") for i, e in enumerate(expected) if e == "logro"]
+if len(unlocks) != len(earned_after):
+    problems.append("%d achievements heard, %d earned" % (len(unlocks), len(earned_after)))
+for at, moves_before in zip(unlocks, earned_after):
+    if moves_before > 0 and at < heard_moves[moves_before - 1]:
+        problems.append("an achievement at %.2f s before the move that earned it" % at)
+print("\n".join(problems))
+sys.exit(1 if problems else 0)
+EOF
+
+# Run 2: the same match with the switch turned off first: the recording holds nothing but silence.
+game_env="LD_PRELOAD=$clock TOLVANDA_TEST_TIME=$seed SDL_DISKAUDIOFILE=$work/off.raw"
+start_game "$game" "$work/play" || fail "no window"
+sleep 1
+tap 260 200
+tap 260 180
+play_script 3
+key minus
+sleep 1
+quit_game
+[ "$(setting sound) $(setting volume)" = "0 2" ] || fail "remembered: $(cat "$work/play/tolvanda.cfg")"
+[ "$(stat -c %s "$work/off.raw")" -gt 100000 ] || fail "the switched-off run recorded nothing at all"
+cmp -s "$work/off.raw" <(head -c "$(stat -c %s "$work/off.raw")" /dev/zero) || fail "sound with the switch off"
+echo "PASS"
