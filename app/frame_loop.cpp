@@ -9,6 +9,7 @@
 #include "app/gpio_buttons.h"
 #include "app/hint.h"
 #include "app/menu.h"
+#include "app/touch_stylus.h"
 #include "game/rules.h"
 #include "game/state.h"
 
@@ -167,6 +168,7 @@ void run_frame(void)
     SDL_PumpEvents();
 #ifdef TOLVANDA_HANDHELD
     post_gpio_buttons();
+    post_touch_stylus();
 #endif
     read_pointer(&pointer_x, &pointer_y);
     dispatch_events();
