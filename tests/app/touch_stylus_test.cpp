@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +20,9 @@ struct Touch {
 
 static Touch pressed(unsigned x, unsigned y) { return {500, x, y}; }
 static const Touch lifted = {0, 0, 0};
+
+// The size of one of the device's events, for stand-ins cut short anywhere in one.
+enum { EVENT_BYTES_FOR_TEST = 16 };
 
 // On the game's real screen of the dummy driver, whose SDL queue and pointer the reader moves.
 class TouchStylusTest : public ScreenTest {
@@ -208,4 +212,44 @@ TEST_F(TouchStylusTest, WithoutTheDeviceNothingIsReadOrSaid)
     EXPECT_EQ(open_reader(), "tolvanda: " + pointercal +
                                  ": not a calibration; the stylus's raw 0-4095 is spread over the screen\n");
     EXPECT_EQ(post(), "at 0,0");
+}
+
+TEST_F(TouchStylusTest, AnyBytesAndAnyCalibrationKeepThePointerOnTheScreen)
+{
+    // Random streams, many of them with a last event cut short, under random calibrations (whole numbers
+    // of any size, some of them no calibration at all): every position on the screen, and the button
+    // always down before it comes up.
+    std::mt19937 dice(17);
+    const auto word = [](std::mt19937 &d) { return (unsigned)(d() & 0xffff); };
+    for (int round = 0; round < 200; round++) {
+        std::string calibration;
+        for (int i = 0; i < 7; i++)
+            calibration += std::to_string((int32_t)dice()) + " ";
+        write_pointercal(round % 10 ? calibration : std::string(1, (char)dice()));
+        std::vector<Touch> touches;
+        for (int i = dice() % 40; i > 0; i--)
+            touches.push_back({dice() % 4 ? word(dice) : 0, word(dice), word(dice)});
+        write_touches(touches, (int)(dice() % EVENT_BYTES_FOR_TEST));
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(open_touch_stylus(device.c_str(), pointercal.c_str()));
+        testing::internal::GetCapturedStderr();
+        bool down = false;
+        for (int frame = 0; frame < 45; frame++) {
+            post_touch_stylus();
+            SDL_Event e;
+            SDL_PumpEvents();
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
+                if (e.type == SDL_MOUSEMOTION) {
+                    EXPECT_LT(e.motion.x, SCREEN_WIDTH);
+                    EXPECT_LT(e.motion.y, SCREEN_HEIGHT);
+                }
+                if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+                    EXPECT_LT(e.button.x, SCREEN_WIDTH);
+                    EXPECT_LT(e.button.y, SCREEN_HEIGHT);
+                    EXPECT_EQ(down, e.type == SDL_MOUSEBUTTONUP) << "round " << round;
+                    down = e.type == SDL_MOUSEBUTTONDOWN;
+                }
+            }
+        }
+    }
 }
