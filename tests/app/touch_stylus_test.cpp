@@ -131,8 +131,8 @@ TEST_F(TouchStylusTest, TheCalibrationPlacesTheStylusAndTheScreenHoldsIt)
     } cases[] = {
         {"constants third in their rows", "1 0 20 0 1 10 1", pressed(100, 50), "up 120,60"},
         {"axes crossed, as a turned screen", "0 1 0 1 0 0 1", pressed(30, 200), "up 200,30"},
-        {"mirrored, at ts_calibrate's scale", "-5120 0 20971520 0 3840 0 65536", pressed(1024, 2048), "up 240,120"},
-        {"coefficients at their largest", "2147483647 0 0 0 2147483647 0 2147483647", pressed(300, 5), "up 300,5"},
+        {"mirrored, at 65536", "-5120 0 20971520 0 3840 0 65536", pressed(1024, 2048), "up 240,120"},
+        {"largest numbers", "2147483647 0 0 0 2147483647 0 2147483647", pressed(300, 5), "up 300,5"},
         {"with the resolution it was made on", "1 0 0 0 1 0 1 320 240", pressed(7, 9), "up 7,9"},
         {"left of and above the screen", "1 0 -500 0 1 -500 1", pressed(100, 100), "up 0,0"},
         {"right of and below the screen", "1 0 0 0 1 0 1", pressed(4095, 4095), "up 319,239"},
