@@ -48,30 +48,31 @@ static Calibration calibration = raw_range;
 static unsigned char pending[64 * EVENT_BYTES];  // read from the device, not yet taken
 static std::size_t pending_bytes = 0;
 static int samples_x[SMOOTHING_SAMPLES], samples_y[SMOOTHING_SAMPLES];
-static int sample_count = 0;  // of the press going on; 0 while the stylus is up
-static int next_sample = 0;   // the ring's slot for the next sample
+static int sample_count = 0;          // of the press going on; 0 while the stylus is up
+static int next_sample = 0;           // the ring's slot for the next sample
 static int shown_x = 0, shown_y = 0;  // where the press last put SDL's pointer
 
 // The pointercal's numbers, or false when it holds anything but seven or nine whole numbers of
 // ts_calibrate's size with a divisor other than 0.
 static bool parse_pointercal(const std::vector<unsigned char> &bytes, Calibration *out)
 {
+    // A byte 0 ends a C string but not the file: it is a fault like any other.
     const std::string text(bytes.begin(), bytes.end());
+    const char *at = text.c_str(), *const stop = at + text.size();
+    const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     int64_t numbers[10];
     int count = 0;
-    const char *at = text.c_str();
     for (;;) {
-        while (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')
+        while (at < stop && is_space(*at))
             at++;
-        if (!*at)
+        if (at == stop)
             break;
         if (count == 10)
             return false;
         char *end;
         errno = 0;
         const long long value = std::strtoll(at, &end, 10);
-        if (end == at || errno || value < INT32_MIN || value > INT32_MAX ||
-            (*end && *end != ' ' && *end != '\t' && *end != '\n' && *end != '\r'))
+        if (end == at || errno || value < INT32_MIN || value > INT32_MAX || (end < stop && !is_space(*end)))
             return false;
         numbers[count++] = value;
         at = end;
@@ -89,8 +90,7 @@ static void load_calibration(const char *path)
     if (read_whole_file(path, bytes, 256) && parse_pointercal(bytes, &calibration))
         return;
     std::fprintf(stderr, "tolvanda: %s: %s; the stylus's raw 0-%d is spread over the screen\n", path,
-                 bytes.empty() ? "no calibration to read" : "not a calibration",
-                 RAW_RANGE - 1);
+                 bytes.empty() ? "no calibration to read" : "not a calibration", RAW_RANGE - 1);
 }
 
 bool open_touch_stylus(const char *device_path, const char *pointercal_path)

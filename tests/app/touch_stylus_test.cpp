@@ -68,7 +68,7 @@ protected:
     void write_pointercal(const std::string &text)
     {
         std::FILE *file = std::fopen(pointercal.c_str(), "wb");
-        std::fputs(text.c_str(), file);
+        std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);
     }
     // Opens the stand-in with the pointercal as it is, and returns what open said on stderr.
@@ -153,25 +153,29 @@ TEST_F(TouchStylusTest, TheCalibrationPlacesTheStylusAndTheScreenHoldsIt)
 
 TEST_F(TouchStylusTest, WithoutAGoodPointercalTheRawRangeFillsTheScreen)
 {
+    using namespace std::string_literals;
     // Raw 0-4095 spread over 320 x 240: raw (2048, 1024) is the screen's (160, 60).
     struct {
-        const char *name, *pointercal;  // null: no file at all
+        const char *name;
+        bool present;
+        std::string pointercal;
         const char *said;
     } cases[] = {
-        {"missing", nullptr, "no calibration to read"},
-        {"empty", "", "no calibration to read"},
-        {"cut short", "-5120 0 20971520 0 3840", "not a calibration"},
-        {"eight numbers", "1 0 0 0 1 0 1 320", "not a calibration"},
-        {"ten numbers", "1 0 0 0 1 0 1 320 240 0", "not a calibration"},
-        {"not numbers", "a b c d e f g", "not a calibration"},
-        {"a number with a tail", "1 0 0 0 1 0 1x", "not a calibration"},
-        {"a divisor of 0", "1 0 0 0 1 0 0", "not a calibration"},
-        {"beyond 32 bits", "99999999999 0 0 0 1 0 1", "not a calibration"},
-        {"binary", "\x01\x02\xff\x80", "not a calibration"},
+        {"missing", false, "", "no calibration to read"},
+        {"empty", true, "", "no calibration to read"},
+        {"cut short", true, "-5120 0 20971520 0 3840", "not a calibration"},
+        {"eight numbers", true, "1 0 0 0 1 0 1 320", "not a calibration"},
+        {"ten numbers", true, "1 0 0 0 1 0 1 320 240 0", "not a calibration"},
+        {"not numbers", true, "a b c d e f g", "not a calibration"},
+        {"a number with a tail", true, "1 0 0 0 1 0 1x", "not a calibration"},
+        {"a divisor of 0", true, "1 0 0 0 1 0 0", "not a calibration"},
+        {"beyond 32 bits", true, "99999999999 0 0 0 1 0 1", "not a calibration"},
+        {"binary", true, "\x01\x02\xff\x80", "not a calibration"},
+        {"a byte 0 before junk", true, "1 0 0 0 1 0 1\0junk"s, "not a calibration"},
     };
     for (const auto &c : cases) {
         std::remove(pointercal.c_str());
-        if (c.pointercal)
+        if (c.present)
             write_pointercal(c.pointercal);
         write_touches({pressed(2048, 1024), pressed(4095, 4095), lifted});
         const std::string said = open_reader();
