@@ -11,6 +11,7 @@
 #include "app/menu.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
+#include "app/touch_stylus.h"
 #include "game/rules.h"
 #include "game/state.h"
 
@@ -188,6 +189,7 @@ void run_frame(void)
     SDL_PumpEvents();
 #ifdef TOLVANDA_HANDHELD
     post_gpio_buttons();
+    post_touch_stylus();
 #endif
     read_pointer(&pointer_x, &pointer_y);
     dispatch_events();

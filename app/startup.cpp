@@ -9,6 +9,7 @@
 #include "app/images.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
+#include "app/touch_stylus.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
@@ -26,7 +27,12 @@ static const char icon_path[] = "bmps/exp.icon.bmp";
 bool start_up(int *status)
 {
     // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once. Audio comes last
-    // and on its own, so that a machine without it still plays.
+    // and on its own, so that a machine without it still plays. The F200's stylus is read by the game, not
+    // by SDL, whose framebuffer console would not start without a mouse of its own.
+#ifdef TOLVANDA_HANDHELD
+    if (open_touch_stylus("/dev/touchscreen/wm97xx", "/etc/pointercal"))
+        setenv("SDL_NOMOUSE", "1", 0);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         *status = 1;
         return false;
