@@ -76,6 +76,8 @@ void draw_frame(const PopupFrame &f) {
 
 }  // namespace
 
+int exp_popup_pending(void) { return popup_queue.empty() ? 0 : 1; }
+
 void exp_popup_draw(void) {
     // Step 1. Notifications queued during start-up begin with the first frame, however long it took.
     if (!popup_started) {
