@@ -20,12 +20,14 @@ static struct {
     GameState game;
     MatchSettings settings;
     unsigned long displays;  // a display draws over the picture: its notice, the popup
-    bool popup;              // the popup drew over the picture or left the queue
+    bool popup;              // a popup was queued: it drew over the picture or left the queue
 } drawn;
 
 static bool picture_kept(SDL_Surface *surface)
 {
-    return drawn.surface == surface && !drawn.popup && !exp_popup_pending() && !flip_due() &&
+    // A resting popup drawn anew over the same picture gives the same pixels.
+    const bool popup_kept = drawn.popup ? exp_popup_unchanged() : !exp_popup_pending();
+    return drawn.surface == surface && popup_kept && !flip_due() &&
            drawn.displays == displays_held && drawn.screen_mode == screen_mode &&
            drawn.show_details == show_details && std::memcmp(&drawn.game, &game, sizeof game) == 0 &&
            std::memcmp(&drawn.settings, &settings, sizeof settings) == 0;
