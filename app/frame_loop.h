@@ -8,8 +8,8 @@ void handle_event(const SDL_Event &event);
 // Takes the queued events and acts on each, up to one whose handling held a display; false when none
 // was queued.
 bool dispatch_events(void);
-// One frame: pointer, events, the turns due on the game screen, the redraw when anything changed, and a sleep to the end of
-// its 10 ms.
+// One frame: pointer, events, the turns due on the game screen, the redraw when anything changed, and a
+// sleep to the end of its 10 ms.
 void run_frame(void);
 // Runs frames until quit is requested.
 void run_frame_loop(void);
