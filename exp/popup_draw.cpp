@@ -89,7 +89,8 @@ bool same_text(const std::string &drawn, const char *text) { return text ? drawn
 bool drawn_last(const PopupFrame &f) {
     const PopupFrame &d = last_drawn.frame;
     return last_drawn.valid && d.badge_x == f.badge_x && d.badge_y == f.badge_y && d.bar == f.bar &&
-           d.text_y == f.text_y && same_text(last_drawn.text1, f.text1) && same_text(last_drawn.text2, f.text2) &&
+           d.text_y == f.text_y && same_text(last_drawn.text1, f.text1) &&
+           same_text(last_drawn.text2, f.text2) &&
            last_drawn.screen == popup_screen && last_drawn.badge == popup_badge &&
            last_drawn.bar_end == popup_bar_end && last_drawn.font == popup_font;
 }

@@ -41,7 +41,8 @@ protected:
     {
         std::vector<Uint8> pixels(SCREEN_WIDTH * 2 * SCREEN_HEIGHT);
         for (int y = 0; y < SCREEN_HEIGHT; y++)
-            std::memcpy(&pixels[y * SCREEN_WIDTH * 2], (Uint8 *)screen->pixels + y * screen->pitch, SCREEN_WIDTH * 2);
+            std::memcpy(&pixels[y * SCREEN_WIDTH * 2], (Uint8 *)screen->pixels + y * screen->pitch,
+                        SCREEN_WIDTH * 2);
         return pixels;
     }
 };
