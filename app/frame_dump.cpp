@@ -49,18 +49,24 @@ bool write_frame_bmp(SDL_Surface *surface, const char *path)
     put_le32(out, surface->format->Rmask);
     put_le32(out, surface->format->Gmask);
     put_le32(out, surface->format->Bmask);
-    // Step 2. The rows from the bottom up, each padded to whole words.
+    // Step 2. The rows from the bottom up, each padded with zeros to whole words.
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0)
         return false;
-    for (int y = h - 1; y >= 0; y--) {
+    out.resize(offset + row_bytes * h, 0);
+    Uint8 *at = out.data() + offset;
+    for (int y = h - 1; y >= 0; y--, at += row_bytes) {
         const Uint8 *row = (const Uint8 *)surface->pixels + y * surface->pitch;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+        // The screen's pixels are little-endian already: a row is copied whole.
+        SDL_memcpy(at, row, (size_t)w * 2);
+#else
         for (int x = 0; x < w; x++) {
             Uint16 pixel;
             SDL_memcpy(&pixel, row + 2 * x, 2);
-            put_le16(out, pixel);
+            at[2 * x] = pixel & 0xff;
+            at[2 * x + 1] = pixel >> 8;
         }
-        for (Uint32 pad = (Uint32)w * 2; pad < row_bytes; pad++)
-            out.push_back(0);
+#endif
     }
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);

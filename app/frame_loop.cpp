@@ -171,14 +171,18 @@ void handle_event(const SDL_Event &event)
     }
 }
 
-void dispatch_events(void)
+bool dispatch_events(void)
 {
     // An event whose handling held a display (the tap that starts a match plays the turns due) ends the
     // frame's events: what was queued meanwhile waits for the next frame and that frame's pointer.
     const unsigned long displays = displays_held;
     SDL_Event event;
-    while (displays_held == displays && !quit_requested && take_event(&event))
+    bool taken = false;
+    while (displays_held == displays && !quit_requested && take_event(&event)) {
         handle_event(event);
+        taken = true;
+    }
+    return taken;
 }
 
 void run_frame(void)
@@ -192,10 +196,10 @@ void run_frame(void)
     post_touch_stylus();
 #endif
     read_pointer(&pointer_x, &pointer_y);
-    dispatch_events();
+    const bool input_taken = dispatch_events();
     if (screen_mode == GAME_SCREEN)
         advance_turns();
-    redraw_screen(screen);
+    update_screen(screen, input_taken);
     wait_for(frame_end);
 }
 

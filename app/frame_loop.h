@@ -5,10 +5,11 @@ union SDL_Event;
 
 // Acts on one event as the frame loop does.
 void handle_event(const SDL_Event &event);
-// Takes the queued events and acts on each, up to one whose handling held a display.
-void dispatch_events(void);
-// One frame: pointer, events, the turns due on the game screen, the redraw, and a sleep to the end of
-// its 10 ms.
+// Takes the queued events and acts on each, up to one whose handling held a display; false when none
+// was queued.
+bool dispatch_events(void);
+// One frame: pointer, events, the turns due on the game screen, the redraw when anything changed, and a
+// sleep to the end of its 10 ms.
 void run_frame(void);
 // Runs frames until quit is requested.
 void run_frame_loop(void);

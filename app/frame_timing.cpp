@@ -54,6 +54,11 @@ void force_next_flip(void)
     shown_valid = 0;
 }
 
+bool flip_due(void)
+{
+    return !shown_valid;
+}
+
 void wait_until(Uint32 deadline)
 {
     // Signed difference: right across the wrap of the millisecond clock.

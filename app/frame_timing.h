@@ -12,6 +12,8 @@ extern unsigned long displays_held;  // blocking displays begun since program st
 bool present_screen(SDL_Surface *surface);
 // The next present_screen flips whatever it holds: the window was uncovered or changed size.
 void force_next_flip(void);
+// Whether the next present_screen flips whatever the surface holds (forced, or nothing shown yet).
+bool flip_due(void);
 // Sleeps until SDL_GetTicks reaches deadline; returns at once when it has passed.
 void wait_until(Uint32 deadline);
 // Takes a window close (and uncovering) from SDL's queue during a display, leaving every other event

@@ -56,6 +56,12 @@ void exp_popup_notify(int id, int points, const char *title, const char *descrip
 void exp_popup_init(struct SDL_Surface *screen);
 /* Draws the front popup, if any, and moves the queue on; call once per frame before the flip. */
 void exp_popup_draw(void);
+/* 1 while a notification is queued: the next exp_popup_draw may draw or move the queue on; 0 when it
+ * would leave the screen as it is. */
+int exp_popup_pending(void);
+/* 1 when the next exp_popup_draw would draw exactly what the last one drew (the front popup resting), so
+ * a picture redrawn under it would come out the same; 0 otherwise. */
+int exp_popup_unchanged(void);
 /* Frees the popup's pictures; the queue keeps running without drawing. */
 void exp_popup_release(void);
 /* 0 drops queued popups without drawing them, one per frame; non-zero draws them. */

@@ -74,7 +74,42 @@ void draw_frame(const PopupFrame &f) {
     draw_popup_text(popup_screen, f.text2, text_x, f.text_y + line_gap, 255, 255, 0, popup_font, text_width);
 }
 
+// What the last exp_popup_draw drew, by value: equal records draw equal pixels over an equal picture.
+struct DrawnPopup {
+    bool valid;  // false: nothing drawn yet, or the front entry left after it
+    PopupFrame frame;
+    std::string text1, text2;
+    SDL_Surface *screen, *badge, *bar_end;
+    TTF_Font *font;
+};
+DrawnPopup last_drawn;
+
+bool same_text(const std::string &drawn, const char *text) { return text ? drawn == text : drawn.empty(); }
+
+bool drawn_last(const PopupFrame &f) {
+    const PopupFrame &d = last_drawn.frame;
+    return last_drawn.valid && d.badge_x == f.badge_x && d.badge_y == f.badge_y && d.bar == f.bar &&
+           d.text_y == f.text_y && same_text(last_drawn.text1, f.text1) &&
+           same_text(last_drawn.text2, f.text2) &&
+           last_drawn.screen == popup_screen && last_drawn.badge == popup_badge &&
+           last_drawn.bar_end == popup_bar_end && last_drawn.font == popup_font;
+}
+
+void remember_drawn(const PopupFrame &f) {
+    last_drawn = {true, f, f.text1 ? f.text1 : "", f.text2 ? f.text2 : "", popup_screen, popup_badge,
+                  popup_bar_end, popup_font};
+}
+
 }  // namespace
+
+int exp_popup_pending(void) { return popup_queue.empty() ? 0 : 1; }
+
+int exp_popup_unchanged(void) {
+    if (!popup_started || !popup_enabled || popup_queue.empty()) return 0;
+    const PopupEntry &front = popup_queue.front();
+    const Uint32 t = popup_now() - front.start;
+    return t < front.end && drawn_last(frame_for(front, t)) ? 1 : 0;
+}
 
 void exp_popup_draw(void) {
     // Step 1. Notifications queued during start-up begin with the first frame, however long it took.
@@ -86,6 +121,7 @@ void exp_popup_draw(void) {
     // Step 2. Switched off: one entry leaves per frame, undrawn; the one behind it starts afresh.
     if (!popup_enabled) {
         popup_queue.pop_front();
+        last_drawn.valid = false;
         if (!popup_queue.empty()) popup_queue.front().start = popup_now();
         return;
     }
@@ -95,6 +131,7 @@ void exp_popup_draw(void) {
     if (t >= front.end) {
         // The frame in which an entry leaves shows nothing; the next one is timed from now.
         popup_queue.pop_front();
+        last_drawn.valid = false;
         if (!popup_queue.empty()) popup_queue.front().start = popup_now();
         return;
     }
@@ -103,5 +140,7 @@ void exp_popup_draw(void) {
         front.begun = true;
         if (popup_start_hook) popup_start_hook(front.id);
     }
-    draw_frame(frame_for(front, t));
+    const PopupFrame frame = frame_for(front, t);
+    draw_frame(frame);
+    remember_drawn(frame);
 }

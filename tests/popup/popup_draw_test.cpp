@@ -333,3 +333,27 @@ TEST_F(PopupText, ALongNameIsCutToEndInsideTheBar) {
     EXPECT_LT(rightmost, 294) << "the text runs onto the bar's end piece or past it";
     EXPECT_GT(rightmost, 280) << "the line is cut shorter than the bar";
 }
+
+TEST_F(PopupText, UnchangedOnlyWhenTheNextFrameDrawsTheSamePixels) {
+    // Two entries alike, so that the second's first frame is the first's resting frame once more; but the
+    // frame between them, in which the first leaves, draws nothing.
+    exp_popup_notify(1, 10, "Siete de oros", "Primera linea de la descripcion bastante larga, segunda linea");
+    exp_popup_notify(1, 10, "Siete de oros", "Primera linea de la descripcion bastante larga, segunda linea");
+    draw_at(0);
+    std::vector<Uint16> last = whole_screen();
+    int resting = 0;
+    for (Uint32 now = 10; now < 12000; now += 10) {
+        test_now = now;
+        const bool unchanged = exp_popup_unchanged() == 1;
+        draw_at(now);
+        const std::vector<Uint16> drawn = whole_screen();
+        if (unchanged) {
+            ASSERT_EQ(drawn, last) << "at " << now << " ms";
+            resting++;
+        }
+        last = drawn;
+    }
+    EXPECT_TRUE(popup_queue.empty());
+    EXPECT_GT(resting, 2 * 300) << "most of each entry's 4.8 s rests";
+    EXPECT_EQ(exp_popup_unchanged(), 0) << "no popup left";
+}

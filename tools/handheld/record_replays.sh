@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records the matches that the handheld stage replays (tests/handheld/replays/*.replay) by playing the
 # desktop game in a window on Xvfb with scripted taps and keys. Run it again whenever the game's screens
-# or its answers to input change, and commit the new files: the stage replays whatever they hold.
+# or its answers to input change, and commit the new files: the stage replays whatever they hold. Then
+# take their frames' digests again (tests/handheld/replay_frames_test.sh PROGRAM . --update).
 #   tools/handheld/record_replays.sh [PROGRAM]     PROGRAM: a desktop build's tolvanda (build/app/tolvanda)
 # Each match plays from a fresh play folder whose player is "Ana", as the stage replays it.
 set -euo pipefail
