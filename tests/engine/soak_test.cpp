@@ -8,7 +8,7 @@
 #include "ai/expert.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
-#include "tools/sim/invariants.h"
+#include "game/invariants.h"
 #include "tools/sim/play_loop.h"
 
 // The first broken invariant of the whole soak.
