@@ -36,7 +36,8 @@ int cursor_targets(CursorTarget out[MAX_CURSOR_TARGETS])
     int count = 0;
     if (screen_mode == MENU_SCREEN) {
         for (int i = 0; i < menu_item_count && count < MAX_CURSOR_TARGETS; i++)
-            out[count++] = card_target(menu_items[i].shown, menu_items[i].tap);
+            if (menu_item_shown(menu_items[i]))
+                out[count++] = card_target(menu_items[i].shown, menu_items[i].tap);
     } else if (screen_mode == GAME_SCREEN) {
         // What the game screen draws of the table, and the human's hand.
         for (int slot = 0; slot < TABLE_SLOTS && count < MAX_CURSOR_TARGETS; slot++)

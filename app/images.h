@@ -23,6 +23,7 @@ struct ImageSet {
     SDL_Surface *menu_level_label;
     SDL_Surface *menu_level_value[2];    // level
     SDL_Surface *menu_quit_button;
+    SDL_Surface *menu_resume_button;
     SDL_Surface *menu_play_button;
 };
 

@@ -5,8 +5,12 @@
 #include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/images.h"
+#include "app/saved_game.h"
+#include "game/dice.h"
 #include "game/rules.h"
 #include "game/state.h"
+
+#include <ctime>
 
 int target_index = 2;
 
@@ -27,6 +31,8 @@ void draw_menu(SDL_Surface *surface)
     if (settings.level >= 0 && settings.level <= 1)
         blit_picture(surface, images.menu_level_value[settings.level], 200, 150);
     blit_picture(surface, images.menu_quit_button, 25, 175);
+    if (saved_match_ready)
+        blit_picture(surface, images.menu_resume_button, 125, 175);
     blit_picture(surface, images.menu_play_button, 225, 175);
     draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
 }
@@ -38,9 +44,20 @@ static void quit_game(void)
 
 static void start_game(void)
 {
+    // A new match replaces the saved one, which is abandoned.
+    if (saved_match_ready)
+        forget_saved_match();
+    // Each match its own seed, so that a resume replays the draws of one match only.
+    static uint32_t matches_started = 0;
+    seed_dice(static_cast<uint32_t>(time(nullptr)) * 2654435761u + ++matches_started);
     screen_mode = GAME_SCREEN;
     seat_level_players();
     start_match();
+}
+
+static void resume_game(void)
+{
+    resume_saved_match();
 }
 
 static void next_player_count(void)
@@ -78,12 +95,13 @@ static void next_level(void)
 // x 100 and the value at x 200.
 static constexpr MenuItem menu_row(int y, void (*act)(void))
 {
-    return {{0, y, SCREEN_WIDTH, 21}, {97, y - 2, 192, 24}, act};
+    return {{0, y, SCREEN_WIDTH, 21}, {97, y - 2, 192, 24}, act, nullptr};
 }
 
 const MenuItem menu_items[] = {
-    {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game},
-    {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game},
+    {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game, nullptr},
+    {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game, nullptr},
+    {{125, 175, 66, 11}, {123, 173, 70, 15}, resume_game, &saved_match_ready},
     menu_row(75, next_player_count),
     menu_row(100, next_target),
     menu_row(125, next_rule_set),
@@ -91,11 +109,16 @@ const MenuItem menu_items[] = {
 };
 const int menu_item_count = sizeof menu_items / sizeof menu_items[0];
 
+bool menu_item_shown(const MenuItem &item)
+{
+    return item.shown_while == nullptr || *item.shown_while == 1;
+}
+
 void handle_menu_tap(void)
 {
     // Independent tests on the same point; the rectangles do not overlap, so at most one acts.
     for (int i = 0; i < menu_item_count; i++)
-        if (in_rect(menu_items[i].tap, pointer_x, pointer_y))
+        if (menu_item_shown(menu_items[i]) && in_rect(menu_items[i].tap, pointer_x, pointer_y))
             menu_items[i].act();
 }
 

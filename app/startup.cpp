@@ -5,6 +5,8 @@
 #include "app/app_state.h"
 #include "app/engine_binding.h"
 #include "app/images.h"
+#include "app/saved_game.h"
+#include "game/dice.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
@@ -28,7 +30,7 @@ bool start_up(int *status)
     }
     atexit(SDL_Quit);
     SDL_JoystickOpen(0);
-    srand((unsigned)time(NULL));
+    seed_dice((uint32_t)time(NULL));
 
     // Step 2. The screen, a software surface; the caption is set whatever the result. A desktop window
     // carries the game's icon, which must be given before the window opens.
@@ -69,7 +71,10 @@ bool start_up(int *status)
         return false;
     }
 
+    // Step 6. The match saved in the play directory, if a sound one is there.
     bind_engine_output();
+    bind_saved_match();
+    look_for_saved_match();
     quit_requested = 0;
     screen_mode = MENU_SCREEN;
     return true;

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The menu's pictures: the title, the row labels and values, and the two buttons."""
+"""The menu's pictures: the title, the row labels and values, and the buttons."""
 
 import os
 
@@ -13,6 +13,7 @@ SILVER_RAMP = [(255, 255, 255), (236, 244, 255), (204, 222, 248), (170, 196, 236
 LABEL_HEIGHT = 20   # the rows' tap bands are 21 pixels high
 QUIT_SIZE = (66, 11)
 START_SIZE = (76, 11)
+RESUME_SIZE = (66, 11)
 
 
 def text_pixels(glyphs, text, scale):
@@ -106,5 +107,7 @@ def make_menu(root, regular, bold, sprites):
             os.path.join(bmps, name + ".bmp"))
     button(bold, "Salir", QUIT_SIZE, (176, 40, 36), (236, 110, 96), (90, 14, 12)).write_bmp(
         os.path.join(bmps, "msalir.bmp"))
+    button(bold, "Seguir", RESUME_SIZE, (40, 84, 168), (112, 150, 230), (12, 30, 84)).write_bmp(
+        os.path.join(bmps, "mseguir.bmp"))
     button(bold, "Jugar", START_SIZE, (36, 140, 56), (110, 210, 120), (10, 70, 24)).write_bmp(
         os.path.join(bmps, "mjugar.bmp"))
