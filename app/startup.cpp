@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/engine_binding.h"
 #include "app/images.h"
+#include "app/play_lock.h"
 #include "app/saved_game.h"
 #include "game/dice.h"
 
@@ -23,6 +24,12 @@ static const char icon_path[] = "bmps/exp.icon.bmp";
 
 bool start_up(int *status)
 {
+    // Step 0. One game per play directory, before anything is opened or read.
+    if (!lock_play_directory()) {
+        *status = 1;
+        return false;
+    }
+
     // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once.
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         *status = 1;
