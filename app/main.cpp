@@ -6,7 +6,7 @@ int main(void)
 {
     int status = 0;
     if (!start_up(&status))
-        return status;
+        return end_program(status);
     run_frame_loop();
-    return shut_down();
+    return end_program(shut_down());
 }

@@ -30,12 +30,13 @@ bool start_up(int *status)
         return false;
     }
 
-    // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once.
+    // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once. SDL is shut down
+    // by the program's own ends (end_program), never at exit: when the X server goes away, Xlib ends the
+    // program from its error handler, and an SDL_Quit run then would wait on the dead display for ever.
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         *status = 1;
         return false;
     }
-    atexit(SDL_Quit);
     SDL_JoystickOpen(0);
     seed_dice((uint32_t)time(NULL));
 
@@ -94,4 +95,10 @@ int shut_down(void)
     if (chdir("/usr/gp2x") == 0)
         execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", (char *)NULL);
     return 0;
+}
+
+int end_program(int status)
+{
+    SDL_Quit();
+    return status;
 }
