@@ -46,7 +46,7 @@ static void start_game(void)
 {
     // A new match replaces the saved one, which is abandoned.
     if (saved_match_ready)
-        forget_saved_match();
+        abandon_saved_match();
     // Each match its own seed, so that a resume replays the draws of one match only.
     static uint32_t matches_started = 0;
     seed_dice(static_cast<uint32_t>(time(nullptr)) * 2654435761u + ++matches_started);

@@ -6,6 +6,7 @@
 #include "app/engine_binding.h"
 #include "app/hint.h"
 #include "app/menu.h"
+#include "app/records.h"
 #include "app/whole_file.h"
 #include "game/output.h"
 #include "game/saved_match.h"
@@ -108,17 +109,30 @@ void forget_saved_match(void)
     written.clear();
 }
 
-static void match_over_and_forgotten(void)
+// The match played to its end: counted in the records, and its file goes.
+static void end_of_match(void)
 {
+    count_finished_match(settings, game);
+    save_records();
     forget_saved_match();
     rules_match_over();
+}
+
+void abandon_saved_match(void)
+{
+    SavedMatch saved;
+    if (read_saved_match(&saved)) {
+        count_abandoned_match(saved.settings);
+        save_records();
+    }
+    forget_saved_match();
 }
 
 void bind_saved_match(void)
 {
     engine_output.checkpoint = save_match_now;
     rules_match_over = engine_output.match_over;
-    engine_output.match_over = match_over_and_forgotten;
+    engine_output.match_over = end_of_match;
 }
 
 void reset_saved_game(void)

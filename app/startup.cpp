@@ -6,6 +6,7 @@
 #include "app/engine_binding.h"
 #include "app/images.h"
 #include "app/play_lock.h"
+#include "app/records.h"
 #include "app/saved_game.h"
 #include "game/dice.h"
 
@@ -79,10 +80,11 @@ bool start_up(int *status)
         return false;
     }
 
-    // Step 6. The match saved in the play directory, if a sound one is there.
+    // Step 6. The match saved in the play directory, if a sound one is there, and the records.
     bind_engine_output();
     bind_saved_match();
     look_for_saved_match();
+    load_records();
     quit_requested = 0;
     screen_mode = MENU_SCREEN;
     return true;

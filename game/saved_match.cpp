@@ -2,6 +2,7 @@
 // reader that refuses anything it cannot put back as a sound match.
 #include "game/saved_match.h"
 
+#include "game/checksum.h"
 #include "game/invariants.h"
 
 static const char magic[] = "TOLVANDA PARTIDA\n";
@@ -65,17 +66,6 @@ struct Reader {
 };
 
 }  // namespace
-
-static uint32_t crc32_of(const uint8_t *bytes, size_t size)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; i++) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; bit++)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 
 static void write_sheet(Writer &w, const ScoreSheet &sheet)
 {

@@ -2,6 +2,7 @@
 // put back screen and all, removed at the match's end, replaced by "Jugar", and a failed write harmless.
 #include "app/draw.h"
 #include "app/frame_loop.h"
+#include "app/records.h"
 #include "app/saved_game.h"
 #include "events.h"
 #include "game/rules.h"
@@ -27,12 +28,15 @@ protected:
         char name[] = "/tmp/tolvanda-saved-XXXXXX";
         dir = mkdtemp(name);
         reset_saved_game();
+        reset_records();
         saved_match_path = dir + "/tolvanda.sav";
+        records_path = dir + "/tolvanda.rec";
     }
 
     void TearDown() override
     {
         reset_saved_game();
+        reset_records();
         reset_engine_output();
         std::system(("rm -rf '" + dir + "'").c_str());
     }
@@ -206,8 +210,19 @@ TEST_F(SavedGameTest, TheEndOfAMatchRemovesTheFileAndJugarReplacesIt)
     ASSERT_TRUE(decode_saved_match(second.data(), second.size(), &saved, &error)) << error;
     EXPECT_NE(saved.dice.seed, 5u);
     EXPECT_EQ(saved_match_ready, 1);
+    EXPECT_EQ(records.lines[0][1].abandoned, 1) << "the match of three players at the Normal level";
+    EXPECT_EQ(records.lines[0][1].played, 1);
 
+    for (int p = 0; p < 3; p++)
+        game.sheets[p].points = p == 0 ? 21 : 3;
     engine_output.match_over();
+    EXPECT_EQ(records.lines[0][1].won, 1) << "the new match, counted at its end";
+    EXPECT_EQ(records.lines[0][1].played, 2);
+    Records written;
+    std::string why;
+    const std::vector<uint8_t> file = read_bytes(records_path);
+    ASSERT_TRUE(decode_records(file.data(), file.size(), &written, &why)) << why;
+    EXPECT_EQ(std::memcmp(&written, &records, sizeof records), 0) << "the records are written at once";
     EXPECT_FALSE(exists(saved_match_path));
     EXPECT_EQ(saved_match_ready, 0);
     EXPECT_EQ(screen_mode, MENU_SCREEN);
