@@ -7,6 +7,7 @@
 #include "app/frame_timing.h"
 #include "app/hint.h"
 #include "app/menu.h"
+#include "app/records_screen.h"
 #include "game/rules.h"
 #include "game/state.h"
 
@@ -36,6 +37,8 @@ static void handle_tap(void)
     }
     if (screen_mode == GAME_SCREEN)
         handle_game_tap(pointer_x, pointer_y);
+    else if (screen_mode == RECORDS_SCREEN)
+        handle_records_tap();
 }
 
 // Enter, Space, A or B: the same tap as the stylus's, at the point the cursor rests on. A hidden

@@ -33,6 +33,7 @@ void draw_menu(SDL_Surface *surface)
     blit_picture(surface, images.menu_quit_button, 25, 175);
     if (saved_match_ready)
         blit_picture(surface, images.menu_resume_button, 125, 175);
+    blit_picture(surface, images.menu_records_button, 25, 195);
     blit_picture(surface, images.menu_play_button, 225, 175);
     draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
 }
@@ -58,6 +59,11 @@ static void start_game(void)
 static void resume_game(void)
 {
     resume_saved_match();
+}
+
+static void show_records(void)
+{
+    screen_mode = RECORDS_SCREEN;
 }
 
 static void next_player_count(void)
@@ -102,6 +108,7 @@ const MenuItem menu_items[] = {
     {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game, nullptr},
     {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game, nullptr},
     {{125, 175, 66, 11}, {123, 173, 70, 15}, resume_game, &saved_match_ready},
+    {{25, 195, 66, 11}, {23, 193, 70, 15}, show_records, nullptr},
     menu_row(75, next_player_count),
     menu_row(100, next_target),
     menu_row(125, next_rule_set),

@@ -1,4 +1,4 @@
-// The menu screen: the four match settings, the quit, resume and start buttons, and their taps.
+// The menu screen: the four match settings, the quit, resume, start and records buttons, and their taps.
 #pragma once
 
 #include "game/layout.h"

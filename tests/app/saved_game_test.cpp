@@ -72,10 +72,15 @@ protected:
 
     static bool resume_shown(void) { return shows(images.menu_resume_button, 125, 175); }
 
-    static int cursor_target_count(void)
+    // Whether the key cursor can rest on the "Seguir" button.
+    static bool cursor_reaches_resume(void)
     {
         CursorTarget targets[MAX_CURSOR_TARGETS];
-        return cursor_targets(targets);
+        const int count = cursor_targets(targets);
+        for (int i = 0; i < count; i++)
+            if (in_rect(SlotRect{125, 175, 66, 11}, targets[i].tap_x, targets[i].tap_y))
+                return true;
+        return false;
     }
 
     static void tap(int x, int y)
@@ -136,7 +141,7 @@ TEST_F(SavedGameTest, SeguirIsOfferedOnlyForASoundFileAndABadOneIsMovedAside)
         SDL_FillRect(screen, NULL, 0);
         draw_menu(screen);
         EXPECT_EQ(resume_shown(), c.offered) << c.name;
-        EXPECT_EQ(cursor_target_count(), c.offered ? 7 : 6) << c.name;
+        EXPECT_EQ(cursor_reaches_resume(), c.offered) << c.name;
         tap(150, 180);
         EXPECT_EQ(screen_mode, c.offered ? GAME_SCREEN : MENU_SCREEN) << c.name;
         screen_mode = MENU_SCREEN;
