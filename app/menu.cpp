@@ -6,11 +6,8 @@
 #include "app/engine_binding.h"
 #include "app/images.h"
 #include "app/saved_game.h"
-#include "game/dice.h"
 #include "game/rules.h"
 #include "game/state.h"
-
-#include <ctime>
 
 int target_index = 2;
 
@@ -48,9 +45,6 @@ static void start_game(void)
     // A new match replaces the saved one, which is abandoned.
     if (saved_match_ready)
         abandon_saved_match();
-    // Each match its own seed, so that a resume replays the draws of one match only.
-    static uint32_t matches_started = 0;
-    seed_dice(static_cast<uint32_t>(time(nullptr)) * 2654435761u + ++matches_started);
     screen_mode = GAME_SCREEN;
     seat_level_players();
     start_match();

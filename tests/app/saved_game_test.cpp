@@ -206,14 +206,16 @@ TEST_F(SavedGameTest, TheEndOfAMatchRemovesTheFileAndJugarReplacesIt)
     std::string error;
     ASSERT_TRUE(decode_saved_match(first.data(), first.size(), &saved, &error)) << error;
     ASSERT_EQ(saved.dice.seed, 5u);
+    const uint64_t first_draws = saved.dice.draws;
 
-    // "Jugar" over a saved match: a new match with a seed of its own takes the file.
+    // "Jugar" over a saved match: a new match, dealt by the dice where they stand, takes the file.
     screen_mode = MENU_SCREEN;
     tap(260, 180);
     ASSERT_EQ(screen_mode, GAME_SCREEN);
     const std::vector<uint8_t> second = read_bytes(saved_match_path);
     ASSERT_TRUE(decode_saved_match(second.data(), second.size(), &saved, &error)) << error;
-    EXPECT_NE(saved.dice.seed, 5u);
+    EXPECT_EQ(saved.dice.seed, 5u);
+    EXPECT_GE(saved.dice.draws, first_draws + 20001) << "a new deal";
     EXPECT_EQ(saved_match_ready, 1);
     EXPECT_EQ(records.lines[0][1].abandoned, 1) << "the match of three players at the Normal level";
     EXPECT_EQ(records.lines[0][1].played, 1);

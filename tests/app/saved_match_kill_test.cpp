@@ -23,8 +23,9 @@
 namespace {
 
 enum {
-    KILLS = 300,
+    KILLS = 200,
     LONGEST_LIFE_US = 30000,  // a match's first saves and, often, a whole match
+    LONG_LIFE_EVERY = 5,      // every fifth player lives ten times as long, to reach the records' writes
 };
 
 // The child: seeded matches of every setting one after another, saved at every checkpoint as the game
@@ -66,7 +67,8 @@ TEST(KilledGame, TheSavedMatchAndTheRecordsAreWholeAfterAKillAtAnyMoment)
         ASSERT_GE(player, 0);
         if (player == 0)
             play_for_ever(dir, static_cast<unsigned>(kill_number));
-        usleep(static_cast<useconds_t>(life_us(moments)));
+        const int life = life_us(moments) * (kill_number % LONG_LIFE_EVERY == 0 ? 10 : 1);
+        usleep(static_cast<useconds_t>(life));
         ASSERT_EQ(kill(player, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(player, &status, 0), player);

@@ -372,6 +372,25 @@ TEST(SimBinary, ComputerSeatsGiveRepeatableWellFormedLogs)
     }
 }
 
+// Experto chooses from what it sees through a generator seeded from that view, so a resumed match gets
+// the very choices of the uninterrupted one, at seat 0 and at the other seats alike.
+TEST(SimBinary, ExpertoMatchesGoOnAlikeThroughInterruptions)
+{
+    const char *const cases[] = {
+        "--seed 31 --players 2 --target 11 --seat0 expert --level normal",
+        "--seed 32 --players 3 --target 11 --rules 1 --seat0 normal --level expert",
+        "--seed 33 --players 4 --target 11 --seat0 expert --level expert",
+    };
+    for (const char *args : cases) {
+        const std::string plain = std::string(args) + " --matches 2 --log";
+        SimRun whole = run_sim(plain);
+        SimRun interrupted = run_sim(plain + " --check --interrupt-every 3");
+        ASSERT_EQ(whole.status, 0) << args;
+        EXPECT_EQ(interrupted.status, 0) << args;
+        EXPECT_EQ(interrupted.out, whole.out) << args;
+    }
+}
+
 // --check watches without changing what is played or printed.
 TEST(SimBinary, CheckLeavesTheLogAsItIs)
 {
