@@ -146,8 +146,8 @@ bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std:
         *error = "truncated";
         return false;
     }
-    const Reader tail{bytes + size - 4, 4, true};
-    if (Reader(tail).le32() != crc32_of(bytes, size - 4)) {
+    Reader tail{bytes + size - 4, 4, true};
+    if (tail.le32() != crc32_of(bytes, size - 4)) {
         *error = "damaged (checksum)";
         return false;
     }
