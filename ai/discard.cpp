@@ -1,7 +1,6 @@
 // The discard of a computer player without a capture: the four rules and the random pick.
-#include <cstdlib>
-
 #include "ai/ai.h"
+#include "game/dice.h"
 
 static bool is_coin(const Card &card) { return card.suit == COINS; }
 static bool is_seven(const Card &card) { return card.rank == SEVEN_RANK; }
@@ -69,7 +68,7 @@ int choose_discard(int player)
     if (hand_count(player) == 0)
         return -1;
     do
-        slot = rand() % HAND_SLOTS;
+        slot = roll_dice() % HAND_SLOTS;
     while (!is_occupied(game.hands[player][slot]));
     return slot;
 }

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/draw.h"
 #include "app/menu.h"
+#include "app/records_screen.h"
 #include "app/sound.h"
 #include "game/state.h"
 
@@ -37,7 +38,10 @@ int cursor_targets(CursorTarget out[MAX_CURSOR_TARGETS])
     int count = 0;
     if (screen_mode == MENU_SCREEN) {
         for (int i = 0; i < menu_item_count && count < MAX_CURSOR_TARGETS; i++)
-            out[count++] = card_target(menu_items[i].shown, menu_items[i].tap);
+            if (menu_item_shown(menu_items[i]))
+                out[count++] = card_target(menu_items[i].shown, menu_items[i].tap);
+    } else if (screen_mode == RECORDS_SCREEN) {
+        out[count++] = card_target(SlotRect{125, 220, 70, 15}, records_back_tap);
     } else if (screen_mode == GAME_SCREEN) {
         // What the game screen draws of the table, and the human's hand.
         for (int slot = 0; slot < TABLE_SLOTS && count < MAX_CURSOR_TARGETS; slot++)

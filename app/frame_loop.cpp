@@ -9,6 +9,7 @@
 #include "app/gpio_buttons.h"
 #include "app/hint.h"
 #include "app/menu.h"
+#include "app/records_screen.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
 #include "app/touch_stylus.h"
@@ -44,6 +45,8 @@ static void handle_tap(void)
     }
     if (screen_mode == GAME_SCREEN)
         handle_game_tap(pointer_x, pointer_y);
+    else if (screen_mode == RECORDS_SCREEN)
+        handle_records_tap();
 }
 
 // Enter, Space, A or B: the same tap as the stylus's, at the point the cursor rests on. A hidden

@@ -45,6 +45,17 @@ void draw_hint(SDL_Surface *surface)
     draw_frame(surface, at.x, at.y, at.w, at.h, HINT_FRAME, colour);
 }
 
+const Card &hint_shown_card(void)
+{
+    return hint_card;
+}
+
+void restore_hint(int hand_slot, const Card &card)
+{
+    hint_hand_slot = hand_slot;
+    hint_card = card;
+}
+
 void reset_hint(void)
 {
     hint_hand_slot = -1;

@@ -13,5 +13,8 @@ void show_hint(void);
 // Frames the hinted hand card while the human is still to play it; forgets the hint once the turn
 // has left the human or the card has left its slot.
 void draw_hint(SDL_Surface *surface);
+// The card the hint framed when it was asked for (kept for the saved match), and its putting back.
+const Card &hint_shown_card(void);
+void restore_hint(int hand_slot, const Card &card);
 // Sets the hint back to its program-start state: none shown.
 void reset_hint(void);

@@ -7,7 +7,7 @@
 
 ImageSet images;
 
-enum { MENU_PICTURES = 19, IMAGE_COUNT = 2 + CARD_FACES + MENU_PICTURES };
+enum { MENU_PICTURES = 22, IMAGE_COUNT = 2 + CARD_FACES + MENU_PICTURES };
 
 struct ImageFile {
     SDL_Surface **field;
@@ -25,7 +25,8 @@ static void list_image_files(void)
         "bmps/m11.bmp", "bmps/m21.bmp", "bmps/m31.bmp",
         "bmps/msencillas.bmp", "bmps/mcompletas.bmp",
         "bmps/mnivel.bmp", "bmps/mnormal.bmp", "bmps/mexperto.bmp",
-        "bmps/msalir.bmp", "bmps/mjugar.bmp", "bmps/msilencio.bmp", "bmps/msonido.bmp",
+        "bmps/mseguir.bmp", "bmps/mrecords.bmp", "bmps/mvolver.bmp", "bmps/msalir.bmp", "bmps/mjugar.bmp",
+        "bmps/msilencio.bmp", "bmps/msonido.bmp",
     };
     SDL_Surface **const menu_fields[] = {
         &images.menu_title, &images.menu_players_label, &images.menu_points_label, &images.menu_rules_label,
@@ -33,8 +34,8 @@ static void list_image_files(void)
         &images.menu_points_value[0], &images.menu_points_value[1], &images.menu_points_value[2],
         &images.menu_rules_value[0], &images.menu_rules_value[1],
         &images.menu_level_label, &images.menu_level_value[0], &images.menu_level_value[1],
-        &images.menu_quit_button, &images.menu_play_button,
-        &images.menu_sound_switch[0], &images.menu_sound_switch[1],
+        &images.menu_resume_button, &images.menu_records_button, &images.menu_back_button, &images.menu_quit_button,
+        &images.menu_play_button, &images.menu_sound_switch[0], &images.menu_sound_switch[1],
     };
     int n = 0;
     image_files[n].field = &images.card_back;

@@ -11,10 +11,10 @@ int main(int argc, char **argv)
         return 2;
     int status = 0;
     if (!begin_session(options, &status) || !start_up(&status))
-        return status;
+        return end_program(status);
     run_frame_loop();
     // A replay that went apart from its recording fails, for the scripts that replay sessions.
     const bool replayed_whole = end_session();
     const int ended = shut_down();
-    return replayed_whole ? ended : 3;
+    return end_program(replayed_whole ? ended : 3);
 }

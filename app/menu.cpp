@@ -5,6 +5,7 @@
 #include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/images.h"
+#include "app/saved_game.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
 #include "game/rules.h"
@@ -29,6 +30,9 @@ void draw_menu(SDL_Surface *surface)
     if (settings.level >= 0 && settings.level <= 1)
         blit_picture(surface, images.menu_level_value[settings.level], 200, 150);
     blit_picture(surface, images.menu_quit_button, 25, 175);
+    if (saved_match_ready)
+        blit_picture(surface, images.menu_resume_button, 125, 175);
+    blit_picture(surface, images.menu_records_button, 25, 195);
     blit_picture(surface, images.menu_play_button, 225, 175);
     blit_picture(surface, images.menu_sound_switch[sound_on ? 1 : 0], 225, 195);
     draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
@@ -41,9 +45,22 @@ static void quit_game(void)
 
 static void start_game(void)
 {
+    // A new match replaces the saved one, which is abandoned.
+    if (saved_match_ready)
+        abandon_saved_match();
     screen_mode = GAME_SCREEN;
     seat_level_players();
     start_match();
+}
+
+static void resume_game(void)
+{
+    resume_saved_match();
+}
+
+static void show_records(void)
+{
+    screen_mode = RECORDS_SCREEN;
 }
 
 static void next_player_count(void)
@@ -81,13 +98,15 @@ static void next_level(void)
 // x 100 and the value at x 200.
 static constexpr MenuItem menu_row(int y, void (*act)(void))
 {
-    return {{0, y, SCREEN_WIDTH, 21}, {97, y - 2, 192, 24}, act};
+    return {{0, y, SCREEN_WIDTH, 21}, {97, y - 2, 192, 24}, act, nullptr};
 }
 
 const MenuItem menu_items[] = {
-    {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game},
-    {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game},
-    {{225, 195, 76, 11}, {223, 193, 80, 15}, toggle_sound},
+    {{25, 175, 66, 11}, {23, 173, 70, 15}, quit_game, nullptr},
+    {{225, 175, 76, 11}, {223, 173, 80, 15}, start_game, nullptr},
+    {{125, 175, 66, 11}, {123, 173, 70, 15}, resume_game, &saved_match_ready},
+    {{25, 195, 66, 11}, {23, 193, 70, 15}, show_records, nullptr},
+    {{225, 195, 76, 11}, {223, 193, 80, 15}, toggle_sound, nullptr},
     menu_row(75, next_player_count),
     menu_row(100, next_target),
     menu_row(125, next_rule_set),
@@ -95,11 +114,16 @@ const MenuItem menu_items[] = {
 };
 const int menu_item_count = sizeof menu_items / sizeof menu_items[0];
 
+bool menu_item_shown(const MenuItem &item)
+{
+    return item.shown_while == nullptr || *item.shown_while == 1;
+}
+
 void handle_menu_tap(void)
 {
     // Independent tests on the same point; the rectangles do not overlap, so at most one acts.
     for (int i = 0; i < menu_item_count; i++)
-        if (in_rect(menu_items[i].tap, pointer_x, pointer_y))
+        if (menu_item_shown(menu_items[i]) && in_rect(menu_items[i].tap, pointer_x, pointer_y))
             menu_items[i].act();
     remember_settings();
 }

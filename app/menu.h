@@ -1,4 +1,5 @@
-// The menu screen: the four match settings, the quit and start buttons, the sound switch, and their taps.
+// The menu screen: the four match settings, the quit, resume, start and records buttons, the sound
+// switch, and their taps.
 #pragma once
 
 #include "game/layout.h"
@@ -12,7 +13,11 @@ struct MenuItem {
     SlotRect tap;     // the rectangle that answers a tap
     SlotRect shown;   // its pictures, which the key cursor frames
     void (*act)(void);
+    const int *shown_while;  // the item is there only while this is 1; null: always
 };
+
+// Whether item is on the menu now (drawn, tapped and reached by the cursor).
+bool menu_item_shown(const MenuItem &item);
 
 // The menu's rows and buttons, in the order a tap tests them.
 extern const MenuItem menu_items[];

@@ -7,6 +7,7 @@
 #include "app/frame_timing.h"
 #include "app/hint.h"
 #include "app/menu.h"
+#include "app/records_screen.h"
 #include "exp/exp.h"
 #include "game/state.h"
 
@@ -63,6 +64,8 @@ void redraw_screen(SDL_Surface *surface)
         if (show_details)
             draw_score_details();
         draw_totals();
+    } else if (screen_mode == RECORDS_SCREEN) {
+        draw_records_screen(surface);
     }
     // Also on the menu, where it forgets a hint of a match left unfinished.
     draw_hint(surface);

@@ -7,9 +7,13 @@
 #include "app/frame_input.h"
 #include "app/gpio_buttons.h"
 #include "app/images.h"
+#include "app/play_lock.h"
+#include "app/records.h"
+#include "app/saved_game.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
 #include "app/touch_stylus.h"
+#include "game/dice.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
@@ -26,9 +30,17 @@ static const char icon_path[] = "bmps/exp.icon.bmp";
 
 bool start_up(int *status)
 {
+    // Step 0. One game per play directory, before anything is opened or read.
+    if (!lock_play_directory()) {
+        *status = 1;
+        return false;
+    }
+
     // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once. Audio comes last
-    // and on its own, so that a machine without it still plays. The F200's stylus is read by the game, not
-    // by SDL, whose framebuffer console would not start without a mouse of its own.
+    // and on its own, so that a machine without it still plays. SDL is shut down by the program's own
+    // ends (end_program), never at exit: when the X server goes away, Xlib ends the program from its
+    // error handler, and an SDL_Quit run then would wait on the dead display for ever. The F200's stylus
+    // is read by the game, not by SDL, whose framebuffer console would not start without a mouse of its own.
 #ifdef TOLVANDA_HANDHELD
     if (open_touch_stylus("/dev/touchscreen/wm97xx", "/etc/pointercal"))
         setenv("SDL_NOMOUSE", "1", 0);
@@ -37,13 +49,12 @@ bool start_up(int *status)
         *status = 1;
         return false;
     }
-    atexit(SDL_Quit);
     SDL_JoystickOpen(0);
 #ifdef TOLVANDA_HANDHELD
     // The device's own buttons, when it has them where a stock SDL does not look.
     open_gpio_buttons("/dev/GPIO");
 #endif
-    srand(dice_seed());
+    seed_dice(dice_seed());
 
     // Step 2. The screen, a software surface; the caption is set whatever the result. A desktop window
     // carries the game's icon, which must be given before the window opens.
@@ -84,11 +95,14 @@ bool start_up(int *status)
         return false;
     }
 
-    // Step 6. The settings of the last run, then the sound they switch.
+    // Step 6. The settings of the last run, then the sound they switch; the match saved in the play
+    // directory, if a sound one is there, and the records.
     load_remembered_settings(settings_path);
     start_sound();
-
     bind_engine_output();
+    bind_saved_match();
+    look_for_saved_match();
+    load_records();
     quit_requested = 0;
     screen_mode = MENU_SCREEN;
     return true;
@@ -103,4 +117,10 @@ int shut_down(void)
     if (chdir("/usr/gp2x") == 0)
         execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", (char *)NULL);
     return 0;
+}
+
+int end_program(int status)
+{
+    SDL_Quit();
+    return status;
 }

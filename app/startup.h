@@ -8,3 +8,5 @@ bool start_up(int *status);
 // Frees the pictures, closes the audio device and replaces the process with the device's menu program;
 // returns the exit status (0) only when that hand-over fails, as it does on a desktop.
 int shut_down(void);
+// Shuts SDL down (harmless when it never started) and returns status, for main to return.
+int end_program(int status);

@@ -85,11 +85,29 @@ void write_summary()
     truncate_file(exp_state.user_dir + "update");
 }
 
+// Whether lookups read registry[at]: an id in range, and the first record of that id. The others are
+// never answered from, so they count for no counter.
+static bool read_by_lookups(const std::vector<AchievementRecord> &registry, std::size_t at)
+{
+    const int id = registry[at].id;
+    if (id < EXP_MIN_ID || id > EXP_MAX_ID)
+        return false;
+    for (std::size_t before = 0; before < at; ++before)
+        if (registry[before].id == id)
+            return false;
+    return true;
+}
+
 bool catch_up_summary()
 {
-    // What exp.dat implies for the four counters.
+    // What exp.dat implies for the four counters, from the records lookups read.
+    const ExpState &s = exp_state;
+    std::vector<AchievementRecord> read;
+    for (std::size_t at = 0; at < s.registry.size(); ++at)
+        if (read_by_lookups(s.registry, at))
+            read.push_back(s.registry[at]);
     std::int32_t unlocked = 0, registered = 0, earned = 0, points = 0;
-    for (const AchievementRecord &record : exp_state.registry) {
+    for (const AchievementRecord &record : read) {
         registered = add_wrapping(registered, 1);
         points = add_wrapping(points, record.points);
         if (record.unlocked) {
@@ -97,16 +115,15 @@ bool catch_up_summary()
             earned = add_wrapping(earned, record.points);
         }
     }
-    const ExpState &s = exp_state;
     bool one_step_behind = false;
-    if (!s.registry.empty() && !s.registry.back().unlocked) {
+    if (!read.empty() && !read.back().unlocked) {
         // The last registration reached exp.dat only.
-        const std::int32_t last = s.registry.back().points;
+        const std::int32_t last = read.back().points;
         one_step_behind = s.unlocked_count == unlocked && s.earned_points == earned &&
                           s.registered_count == subtract_wrapping(registered, 1) &&
                           s.registered_points == subtract_wrapping(points, last);
     }
-    for (const AchievementRecord &record : s.registry) {
+    for (const AchievementRecord &record : read) {
         // An unlock reached exp.dat only.
         if (record.unlocked && s.unlocked_count == subtract_wrapping(unlocked, 1) &&
             s.earned_points == subtract_wrapping(earned, record.points) && s.registered_count == registered &&

@@ -1,11 +1,10 @@
 // The shuffle and the deals: a new hand's deck, hands and table, and each later round's hands.
-#include <cstdlib>
-
+#include "game/dice.h"
 #include "game/events.h"
 #include "game/output.h"
 #include "game/rules.h"
 
-enum { SHUFFLE_SWAPS = 10000 };  // two rand() calls each
+enum { SHUFFLE_SWAPS = 10000 };  // two draws of the dice each
 
 // Three cards to each player, starting with the one to move.
 static void deal_hands(void)
@@ -38,8 +37,8 @@ void new_hand(void)
             game.deck[suit * 10 + rank] = Card{suit, rank, 0, 0};
     // The order of the two draws is part of the game: a seed always gives the same deck.
     for (int i = 0; i < SHUFFLE_SWAPS; i++) {
-        int a = rand() % DECK_SIZE;
-        int b = rand() % DECK_SIZE;
+        int a = roll_dice() % DECK_SIZE;
+        int b = roll_dice() % DECK_SIZE;
         Card held = game.deck[a];
         game.deck[a] = game.deck[b];
         game.deck[b] = held;

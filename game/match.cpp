@@ -1,13 +1,12 @@
 // The start of a match: the first player drawn, the first hand dealt and the turns due played.
-#include <cstdlib>
-
+#include "game/dice.h"
 #include "game/events.h"
 #include "game/rules.h"
 
 void start_match(void)
 {
     game.match_sweeps = 0;
-    game.current_player = rand() % settings.player_count;
+    game.current_player = roll_dice() % settings.player_count;
     emit_event(EVENT_MATCH, game.current_player);
     // The leftovers of a hand nobody captures in go to the last capturer of an earlier hand; one left
     // over from a match with more players would take them out of this match's scoring.

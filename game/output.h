@@ -38,6 +38,9 @@ struct EngineOutput {
     // The match has ended: the menu is shown again.
     void (*match_over)(void);
     void (*move_event)(const MoveEvent *event);
+    // The match stands where it can be saved and resumed from: each step of the turn sequencer starts
+    // here, the match's first too. A resume calls advance_turns on the loaded state.
+    void (*checkpoint)(void);
 };
 
 extern EngineOutput engine_output;

@@ -6,6 +6,8 @@
 void advance_turns(void)
 {
     for (;;) {
+        engine_output.checkpoint();
+
         // Step 1: counted before the opening sweep, which takes no hand card.
         int in_hand = hand_count(game.current_player);
 

@@ -176,6 +176,9 @@ TEST(MenuPictures, SitInsideTheirPlacesOnTheScreen) {
         {"bmps/mnormal.bmp", 200, 150, 320, 171, 0, 0},
         {"bmps/mexperto.bmp", 200, 150, 320, 171, 0, 0},
         {"bmps/msalir.bmp", 25, 175, 91, 186, 66, 11},
+        {"bmps/mseguir.bmp", 125, 175, 191, 186, 66, 11},
+        {"bmps/mrecords.bmp", 25, 195, 91, 206, 66, 11},
+        {"bmps/mvolver.bmp", 127, 222, 193, 233, 66, 11},
         {"bmps/mjugar.bmp", 225, 175, 301, 186, 76, 11},
     };
     for (const Place& p : places) {

@@ -30,7 +30,7 @@ static void record_event(const MoveEvent *event)
 void reset_all_and_record(void)
 {
     reset_game_state();
-    engine_output = {record_notice, record_winner, record_hold, record_report, record_match_over, record_event};
+    engine_output = {record_notice, record_winner, record_hold, record_report, record_match_over, record_event, [] {}};
     recorded.clear();
 }
 

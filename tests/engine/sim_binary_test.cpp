@@ -65,6 +65,9 @@ TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
         {"--level 1", "--level takes normal or expert, not '1'"},
         {"--seat0 Expert", "--seat0 takes capture, lay, normal or expert, not 'Expert'"},
         {"--seat0", "--seat0 needs a value: capture, lay, normal or expert"},
+        {"--interrupt-every 0", "--interrupt-every takes a whole number from 1 up, not '0'"},
+        {"--interrupt-every", "--interrupt-every needs a value: a whole number from 1 up"},
+        {"--interrupt-every x", "--interrupt-every takes a whole number from 1 up, not 'x'"},
     };
     for (const auto &c : bad) {
         SimRun run = run_sim(c.args, true);
@@ -123,6 +126,22 @@ TEST(SimBinary, SummaryCountsTheMatchesPlayed)
     EXPECT_GE(hands, 4);
     EXPECT_GT(moves, hands * 30);
     EXPECT_GE(seconds, 0);
+}
+
+// Interrupting asks for a count of its own, so that a run that never dropped its match shows.
+TEST(SimBinary, InterruptionsAreCountedInTheSummary)
+{
+    SimRun run = run_sim("--seed 9 --players 2 --target 11 --interrupt-every 10");
+    ASSERT_EQ(run.status, 0);
+    long moves = 0, interruptions = 0;
+    const size_t at_moves = run.out.find("\nmoves "), at_interruptions = run.out.find("\ninterruptions ");
+    ASSERT_NE(at_moves, std::string::npos) << run.out;
+    ASSERT_NE(at_interruptions, std::string::npos) << run.out;
+    moves = std::stol(run.out.substr(at_moves + 7));
+    interruptions = std::stol(run.out.substr(at_interruptions + 15));
+    EXPECT_GE(interruptions, moves / 10 - 10) << run.out;
+    EXPECT_LE(interruptions, moves / 10) << run.out;
+    EXPECT_EQ(run_sim("--seed 9 --players 2 --target 11").out.find("interruptions"), std::string::npos);
 }
 
 static std::vector<std::string> split(const std::string &text, char by)
@@ -266,55 +285,77 @@ static uint64_t fnv1a(const std::string &text)
 // Whole seeded logs, every byte of them, across the player counts, targets, rule sets and seat-0
 // policies: the digests were taken from the game as it plays, so any change in how a move is carried
 // out, credited, reported or logged shows here.
+static const struct PinnedLog {
+    unsigned seed;
+    int players, target, rules, matches;
+    const char *seat0;
+    uint64_t digest;
+} pinned_logs[] = {
+    {1u, 2, 11, 0, 2, "capture", 0xba9e40bbee69db66ull},
+    {77u, 2, 11, 0, 3, "lay", 0xf50dc5b42c07d9e0ull},
+    {4242u, 2, 11, 1, 4, "capture", 0x7039b1d9c22f4601ull},
+    {3000000000u, 2, 11, 1, 2, "lay", 0x380a9e7cfa94089aull},
+    {123456789u, 2, 21, 0, 3, "capture", 0x3a8c185fc744666full},
+    {4294967295u, 2, 21, 0, 4, "lay", 0x147ab12d21af310cull},
+    {1u, 2, 21, 1, 2, "capture", 0x16043382891fb582ull},
+    {77u, 2, 21, 1, 3, "lay", 0x0eee49b83bf05368ull},
+    {4242u, 2, 31, 0, 4, "capture", 0x727499fbea4e06e0ull},
+    {3000000000u, 2, 31, 0, 2, "lay", 0x24b7eb5f4dba9062ull},
+    {123456789u, 2, 31, 1, 3, "capture", 0x8450a2be6c9289d9ull},
+    {4294967295u, 2, 31, 1, 4, "lay", 0x2012f9f5bffa2781ull},
+    {1u, 3, 11, 0, 2, "capture", 0x04ef8a96f22f2e59ull},
+    {77u, 3, 11, 0, 3, "lay", 0xd1e109fadebe0325ull},
+    {4242u, 3, 11, 1, 4, "capture", 0xf8dd91fd308f89b8ull},
+    {3000000000u, 3, 11, 1, 2, "lay", 0x214e7b1927eba610ull},
+    {123456789u, 3, 21, 0, 3, "capture", 0x9c9782646e9c7c86ull},
+    {4294967295u, 3, 21, 0, 4, "lay", 0x12bac7632af03c51ull},
+    {1u, 3, 21, 1, 2, "capture", 0xb4ecdd8eddb71884ull},
+    {77u, 3, 21, 1, 3, "lay", 0x6d15a8899ef01b28ull},
+    {4242u, 3, 31, 0, 4, "capture", 0xe7ac6b231e5f413cull},
+    {3000000000u, 3, 31, 0, 2, "lay", 0x6debd1b9e3013d0aull},
+    {123456789u, 3, 31, 1, 3, "capture", 0xbf4ff5414407ddbcull},
+    {4294967295u, 3, 31, 1, 4, "lay", 0x6828423780f4ccf0ull},
+    {1u, 4, 11, 0, 2, "capture", 0xf4c777feb42e8454ull},
+    {77u, 4, 11, 0, 3, "lay", 0x50924efbe1a63250ull},
+    {4242u, 4, 11, 1, 4, "capture", 0xb963e8f629734a37ull},
+    {3000000000u, 4, 11, 1, 2, "lay", 0xa623436e9f690ac0ull},
+    {123456789u, 4, 21, 0, 3, "capture", 0xf4b6156f985a7165ull},
+    {4294967295u, 4, 21, 0, 4, "lay", 0x0ba228ade5f8a44cull},
+    {1u, 4, 21, 1, 2, "capture", 0xc6504caa5438a67full},
+    {77u, 4, 21, 1, 3, "lay", 0xa111ea3d18973bd5ull},
+    {4242u, 4, 31, 0, 4, "capture", 0xd40975d4e21e62fdull},
+    {3000000000u, 4, 31, 0, 2, "lay", 0x37c41146af15ed97ull},
+    {123456789u, 4, 31, 1, 3, "capture", 0xbec223d278f0b2b9ull},
+    {4294967295u, 4, 31, 1, 4, "lay", 0x1e9d842683c149f2ull},
+};
+
+static std::string pinned_args(const PinnedLog &c)
+{
+    return "--seed " + std::to_string(c.seed) + " --players " + std::to_string(c.players) + " --target " +
+           std::to_string(c.target) + " --rules " + std::to_string(c.rules) + " --matches " +
+           std::to_string(c.matches) + " --seat0 " + c.seat0 + " --log";
+}
+
 TEST(SimBinary, SeededLogsKeepTheirDigests)
 {
-    struct Case {
-        unsigned seed;
-        int players, target, rules, matches;
-        const char *seat0;
-        uint64_t digest;
-    } cases[] = {
-        {1u, 2, 11, 0, 2, "capture", 0xba9e40bbee69db66ull},
-        {77u, 2, 11, 0, 3, "lay", 0xf50dc5b42c07d9e0ull},
-        {4242u, 2, 11, 1, 4, "capture", 0x7039b1d9c22f4601ull},
-        {3000000000u, 2, 11, 1, 2, "lay", 0x380a9e7cfa94089aull},
-        {123456789u, 2, 21, 0, 3, "capture", 0x3a8c185fc744666full},
-        {4294967295u, 2, 21, 0, 4, "lay", 0x147ab12d21af310cull},
-        {1u, 2, 21, 1, 2, "capture", 0x16043382891fb582ull},
-        {77u, 2, 21, 1, 3, "lay", 0x0eee49b83bf05368ull},
-        {4242u, 2, 31, 0, 4, "capture", 0x727499fbea4e06e0ull},
-        {3000000000u, 2, 31, 0, 2, "lay", 0x24b7eb5f4dba9062ull},
-        {123456789u, 2, 31, 1, 3, "capture", 0x8450a2be6c9289d9ull},
-        {4294967295u, 2, 31, 1, 4, "lay", 0x2012f9f5bffa2781ull},
-        {1u, 3, 11, 0, 2, "capture", 0x04ef8a96f22f2e59ull},
-        {77u, 3, 11, 0, 3, "lay", 0xd1e109fadebe0325ull},
-        {4242u, 3, 11, 1, 4, "capture", 0xf8dd91fd308f89b8ull},
-        {3000000000u, 3, 11, 1, 2, "lay", 0x214e7b1927eba610ull},
-        {123456789u, 3, 21, 0, 3, "capture", 0x9c9782646e9c7c86ull},
-        {4294967295u, 3, 21, 0, 4, "lay", 0x12bac7632af03c51ull},
-        {1u, 3, 21, 1, 2, "capture", 0xb4ecdd8eddb71884ull},
-        {77u, 3, 21, 1, 3, "lay", 0x6d15a8899ef01b28ull},
-        {4242u, 3, 31, 0, 4, "capture", 0xe7ac6b231e5f413cull},
-        {3000000000u, 3, 31, 0, 2, "lay", 0x6debd1b9e3013d0aull},
-        {123456789u, 3, 31, 1, 3, "capture", 0xbf4ff5414407ddbcull},
-        {4294967295u, 3, 31, 1, 4, "lay", 0x6828423780f4ccf0ull},
-        {1u, 4, 11, 0, 2, "capture", 0xf4c777feb42e8454ull},
-        {77u, 4, 11, 0, 3, "lay", 0x50924efbe1a63250ull},
-        {4242u, 4, 11, 1, 4, "capture", 0xb963e8f629734a37ull},
-        {3000000000u, 4, 11, 1, 2, "lay", 0xa623436e9f690ac0ull},
-        {123456789u, 4, 21, 0, 3, "capture", 0xf4b6156f985a7165ull},
-        {4294967295u, 4, 21, 0, 4, "lay", 0x0ba228ade5f8a44cull},
-        {1u, 4, 21, 1, 2, "capture", 0xc6504caa5438a67full},
-        {77u, 4, 21, 1, 3, "lay", 0xa111ea3d18973bd5ull},
-        {4242u, 4, 31, 0, 4, "capture", 0xd40975d4e21e62fdull},
-        {3000000000u, 4, 31, 0, 2, "lay", 0x37c41146af15ed97ull},
-        {123456789u, 4, 31, 1, 3, "capture", 0xbec223d278f0b2b9ull},
-        {4294967295u, 4, 31, 1, 4, "lay", 0x1e9d842683c149f2ull},
-    };
-    for (const Case &c : cases) {
-        const std::string args = "--seed " + std::to_string(c.seed) + " --players " + std::to_string(c.players) +
-                                 " --target " + std::to_string(c.target) + " --rules " + std::to_string(c.rules) +
-                                 " --matches " + std::to_string(c.matches) + " --seat0 " + c.seat0 + " --log";
+    for (const PinnedLog &c : pinned_logs) {
+        const std::string args = pinned_args(c);
+        SimRun run = run_sim(args);
+        ASSERT_EQ(run.status, 0) << args;
+        EXPECT_EQ(fnv1a(run.out), c.digest) << args;
+    }
+}
+
+// The same logs when every few moves the match is saved, dropped from memory and loaded again: the
+// dice, the turn, the hand, the trackers of the achievements and the score all go on as they were.
+// Resuming replays every draw of the dice since the seed, so the longer runs are interrupted less
+// often; the intervals differ from row to row so that the checkpoints fall everywhere in a hand.
+TEST(SimBinary, SeededLogsKeepTheirDigestsThroughInterruptions)
+{
+    int row = 0;
+    for (const PinnedLog &c : pinned_logs) {
+        const int interval = (c.matches - 1) * (c.matches - 1) * 2 + row++ % 3;
+        const std::string args = pinned_args(c) + " --check --interrupt-every " + std::to_string(interval);
         SimRun run = run_sim(args);
         ASSERT_EQ(run.status, 0) << args;
         EXPECT_EQ(fnv1a(run.out), c.digest) << args;
@@ -348,6 +389,25 @@ TEST(SimBinary, ComputerSeatsGiveRepeatableWellFormedLogs)
         std::string normal = c.args;
         normal.replace(normal.find("--seat0"), std::string::npos, "--seat0 normal --level normal");
         EXPECT_NE(first.out, run_sim(normal + " --matches 2 --log").out) << c.args;
+    }
+}
+
+// Experto chooses from what it sees through a generator seeded from that view, so a resumed match gets
+// the very choices of the uninterrupted one, at seat 0 and at the other seats alike.
+TEST(SimBinary, ExpertoMatchesGoOnAlikeThroughInterruptions)
+{
+    const char *const cases[] = {
+        "--seed 31 --players 2 --target 11 --seat0 expert --level normal",
+        "--seed 32 --players 3 --target 11 --rules 1 --seat0 normal --level expert",
+        "--seed 33 --players 4 --target 11 --seat0 expert --level expert",
+    };
+    for (const char *args : cases) {
+        const std::string plain = std::string(args) + " --matches 2 --log";
+        SimRun whole = run_sim(plain);
+        SimRun interrupted = run_sim(plain + " --check --interrupt-every 3");
+        ASSERT_EQ(whole.status, 0) << args;
+        EXPECT_EQ(interrupted.status, 0) << args;
+        EXPECT_EQ(interrupted.out, whole.out) << args;
     }
 }
 

@@ -11,7 +11,7 @@
 #include "ai/expert.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
-#include "tools/sim/invariants.h"
+#include "game/invariants.h"
 #include "tools/sim/play_loop.h"
 
 // The first broken invariant of the whole soak.
@@ -31,12 +31,21 @@ static void check_event(const MoveEvent *event)
         fail(failure);
 }
 
+// Between moves, every match of the soak is one a saved match could hold.
+static void check_checkpoint(void)
+{
+    const std::string failure = check_match_state(game, settings);
+    if (!failure.empty())
+        fail("at a checkpoint: " + failure);
+}
+
 TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
 {
     reset_all_and_record();
     reset_engine_output();
     seat_computer_players(&normal_player);
     engine_output.move_event = check_event;
+    engine_output.checkpoint = check_checkpoint;
     failures = 0;
     const long counts_before = card_counts_done();
     srand(2024);
@@ -281,6 +290,7 @@ TEST(Soak, ExpertoKeepsEveryCardAccountedForAtEverySeat)
     reset_all_and_record();
     reset_engine_output();
     engine_output.move_event = check_event;
+    engine_output.checkpoint = check_checkpoint;
     failures = 0;
     const long counts_before = card_counts_done();
     srand(2025);

@@ -177,3 +177,38 @@ TEST_F(Registry, ACutBetweenRegistryAndSummaryIsCaughtUpAtTheNextStart)
         EXPECT_EQ(exp_state.earned_points, c.after_start[2]) << c.name;
     }
 }
+
+// Lookups answer from the first record of an id in range; a record of an id out of range or a later
+// duplicate is never read, so the catch-up counts neither: a right summary stays, a cut one is caught up.
+TEST_F(Registry, TheCatchUpCountsOnlyTheRecordsLookupsRead)
+{
+    const struct {
+        const char *name;
+        Bytes dat;
+        std::vector<std::int32_t> summary;
+        std::vector<std::int32_t> after_start;
+    } cases[] = {
+        {"a locked record of id 60 last", concat(le32s({1, 10, 0, 0}), le32s({60, 5, 0, 0})), {0, 1, 0, 10, 4},
+         {0, 1, 0, 10, 5}},
+        {"a locked record of id 0 last", concat(le32s({1, 10, 0, 0}), le32s({0, 5, 0, 0})), {0, 1, 0, 10, 4},
+         {0, 1, 0, 10, 5}},
+        {"a later duplicate of 1", concat(le32s({1, 10, 0, 0}), le32s({1, 5, 0, 0})), {0, 1, 0, 10, 4},
+         {0, 1, 0, 10, 5}},
+        {"an unlocked record of id 60 among them, the registration of 2 cut",
+         concat(concat(le32s({1, 10, 0, 0}), le32s({60, 5, 0, 1})), le32s({2, 20, 0, 0})), {0, 1, 0, 10, 4},
+         {0, 2, 0, 30, 5}},
+        {"a later locked duplicate of 1, the unlock of 1 cut", concat(le32s({1, 10, 0, 1}), le32s({1, 99, 0, 0})),
+         {0, 1, 0, 10, 4}, {1, 1, 10, 10, 5}},
+        {"a later unlocked duplicate of 1, in step", concat(concat(le32s({1, 10, 0, 0}), le32s({2, 5, 0, 0})),
+                                                            le32s({1, 10, 0, 1})),
+         {0, 2, 0, 15, 4}, {0, 2, 0, 15, 5}},
+    };
+    for (const auto &c : cases) {
+        enter_new_folder();
+        make_directory(GAME_DIR);
+        write_bytes(DAT, c.dat);
+        write_bytes(SUMMARY, le32s(c.summary));
+        ASSERT_EQ(start(), 2) << c.name;
+        EXPECT_EQ(file_bytes(SUMMARY), le32s(c.after_start)) << c.name;
+    }
+}

@@ -18,14 +18,15 @@ BACKGROUND = (40, 44, 52)
 TABLE = (0, 128, 0)
 LABEL = (230, 230, 230)
 MENU_NAMES = ["mtitulo", "mjugadores", "mpuntos", "mreglas", "m2", "m3", "m4", "m11", "m21",
-              "m31", "msencillas", "mcompletas", "mnivel", "mnormal", "mexperto", "msalir", "mjugar",
-              "msonido", "msilencio"]
+              "m31", "msencillas", "mcompletas", "mnivel", "mnormal", "mexperto", "msalir", "mseguir", "mjugar",
+              "mrecords", "mvolver", "msonido", "msilencio"]
 ICON_NAMES = ["exp%02d" % i for i in range(1, 13)] + ["exp.icon"]
 # Where the menu draws each picture (the title is centred by its width).
 MENU_PLACES = {"mjugadores": (100, 75), "mpuntos": (100, 100), "mreglas": (100, 125),
                "mnivel": (100, 150), "m2": (200, 75), "m31": (200, 100), "msencillas": (200, 125),
                "mnormal": (200, 150),
-               "msalir": (25, 175), "mjugar": (225, 175), "msonido": (225, 195)}
+               "msalir": (25, 175), "mseguir": (125, 175), "mjugar": (225, 175),
+               "mrecords": (25, 195), "msonido": (225, 195)}
 
 
 class Sheet:

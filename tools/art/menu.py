@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The menu's pictures: the title, the row labels and values, the two buttons and the sound switch."""
+"""The menu's pictures: the title, the row labels and values, the buttons and the sound switch."""
 
 import os
 
@@ -13,6 +13,8 @@ SILVER_RAMP = [(255, 255, 255), (236, 244, 255), (204, 222, 248), (170, 196, 236
 LABEL_HEIGHT = 20   # the rows' tap bands are 21 pixels high
 QUIT_SIZE = (66, 11)
 START_SIZE = (76, 11)
+RESUME_SIZE = (66, 11)
+RECORDS_SIZE = (66, 11)
 
 
 def text_pixels(glyphs, text, scale):
@@ -106,6 +108,12 @@ def make_menu(root, regular, bold, sprites):
             os.path.join(bmps, name + ".bmp"))
     button(bold, "Salir", QUIT_SIZE, (176, 40, 36), (236, 110, 96), (90, 14, 12)).write_bmp(
         os.path.join(bmps, "msalir.bmp"))
+    button(bold, "R\u00e9cords", RECORDS_SIZE, (120, 64, 150), (190, 140, 220), (56, 20, 76)).write_bmp(
+        os.path.join(bmps, "mrecords.bmp"))
+    button(bold, "Volver", RECORDS_SIZE, (96, 96, 104), (170, 170, 180), (40, 40, 46)).write_bmp(
+        os.path.join(bmps, "mvolver.bmp"))
+    button(bold, "Seguir", RESUME_SIZE, (40, 84, 168), (112, 150, 230), (12, 30, 84)).write_bmp(
+        os.path.join(bmps, "mseguir.bmp"))
     button(bold, "Jugar", START_SIZE, (36, 140, 56), (110, 210, 120), (10, 70, 24)).write_bmp(
         os.path.join(bmps, "mjugar.bmp"))
     # the sound switch, the start button's size, in its two positions

@@ -11,13 +11,15 @@
 #include "ai/ai.h"
 #include "ai/expert.h"
 #include "game/rules.h"
+#include "game/dice.h"
+#include "game/invariants.h"
 #include "tools/sim/event_log.h"
-#include "tools/sim/invariants.h"
+#include "tools/sim/interruptions.h"
 #include "tools/sim/play_loop.h"
 
 static const char usage[] =
     "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1] [--matches M] "
-    "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log] [--check]\n";
+    "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log] [--check] [--interrupt-every N]\n";
 
 // --help: the usage line above, then one line per option.
 static const char help[] =
@@ -35,6 +37,8 @@ static const char help[] =
     "  --log                 print every event of every match instead of the summary\n"
     "  --check               check the rules' invariants after every event; stop at the first broken one\n"
     "                        with a line naming it and the match, and status 3\n"
+    "  --interrupt-every N   after every N moves save the match, forget everything and load it again;\n"
+    "                        the matches go on exactly as without (a refused load: status 4)\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n";
 
@@ -48,6 +52,7 @@ struct Options {
     int level;  // of the computer players at seats 1 and up: 0 Normal, 1 Experto
     bool log;
     bool check;
+    long interrupt_every;  // 0 = never
 };
 
 // A whole decimal number within [low, high], or false.
@@ -128,6 +133,10 @@ static std::string parse_options(int argc, char **argv, Options *options)
             ok = value != nullptr && (strcmp(value, "normal") == 0 || strcmp(value, "expert") == 0);
             options->level = ok && strcmp(value, "expert") == 0 ? 1 : 0;
             takes = "normal or expert";
+        } else if (name == "--interrupt-every") {
+            ok = parse_number(value, 1, LONG_MAX, &number);
+            options->interrupt_every = static_cast<long>(number);
+            takes = "a whole number from 1 up";
         } else {
             return "unknown option '" + name + "'";
         }
@@ -142,17 +151,29 @@ static std::string parse_options(int argc, char **argv, Options *options)
 // --check: the match under way, and the event output the checker passes every event on to.
 static long checked_match;
 static void (*checked_output)(const MoveEvent *event);
+static void (*checked_checkpoint)(void);
 
 // Stops at the first broken invariant with one line naming it and the match, and status 3.
-static void check_event(const MoveEvent *event)
+static void stop_on(const std::string &failure)
 {
-    checked_output(event);
-    const std::string failure = check_invariants(event);
     if (failure.empty())
         return;
     fflush(stdout);
     fprintf(stderr, "match %ld: %s\n", checked_match, failure.c_str());
     exit(3);
+}
+
+static void check_event(const MoveEvent *event)
+{
+    checked_output(event);
+    stop_on(check_invariants(event));
+}
+
+// Between moves the match must be one a saved match could hold.
+static void check_checkpoint(void)
+{
+    checked_checkpoint();
+    stop_on(check_match_state(game, settings));
 }
 
 int main(int argc, char **argv)
@@ -169,7 +190,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, 0, false, false};
+    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, 0, false, false, 0};
     const std::string problem = parse_options(argc, argv, &options);
     if (!problem.empty()) {
         fprintf(stderr, "tolvanda-sim: %s\n", problem.c_str());
@@ -177,7 +198,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    srand(options.seed);
+    seed_dice(options.seed);
     settings.player_count = options.players;
     settings.target_points = options.target;
     settings.rule_set = options.rules;
@@ -188,7 +209,10 @@ int main(int argc, char **argv)
     if (options.check) {
         checked_output = engine_output.move_event;
         engine_output.move_event = check_event;
+        checked_checkpoint = engine_output.checkpoint;
+        engine_output.checkpoint = check_checkpoint;
     }
+    bind_interruptions(options.interrupt_every);
 
     const int sides = options.players == 4 ? 2 : options.players;
     long wins[MAX_PLAYERS] = {};
@@ -214,6 +238,8 @@ int main(int argc, char **argv)
         for (int side = 0; side < sides; side++)
             printf(" %ld", wins[side]);
         printf("\nstuck %ld\nhands %ld\nmoves %ld\nelapsed %.3f s\n", stuck, hands, moves, seconds);
+        if (options.interrupt_every > 0)
+            printf("interruptions %ld\n", interruptions_done());
     }
     return 0;
 }

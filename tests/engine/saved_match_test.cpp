@@ -1,0 +1,180 @@
+// The saved match's bytes: a round trip over every setting, and every kind of bad file refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ai/expert.h"
+#include "game/invariants.h"
+#include "game/rules.h"
+#include "game/saved_match.h"
+#include "tests/engine/recorder.h"
+#include "tools/sim/play_loop.h"
+
+// The match as it stood at the checkpoint chosen below, and what the state was then.
+static int checkpoints_left;
+static std::vector<uint8_t> taken;
+static GameState taken_game;
+static Dice taken_dice;
+
+static void take_at_checkpoint(void)
+{
+    if (checkpoints_left-- == 0) {
+        taken = encode_saved_match({7, 8, 9});
+        taken_game = game;
+        taken_dice = dice;
+    }
+}
+
+// Plays a seeded match of these settings and keeps the bytes of its checkpoint number at.
+static void save_at_checkpoint(const MatchSettings &rules, int at)
+{
+    reset_all_and_record();
+    engine_output.checkpoint = take_at_checkpoint;
+    settings = rules;
+    seat_computer_players(level_player(rules.level));
+    seed_dice(1234);
+    checkpoints_left = at;
+    taken.clear();
+    play_match(SEAT0_CAPTURE);
+    reset_engine_output();
+}
+
+static bool same_game(const GameState &a, const GameState &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;  // every field is an int32_t: no padding
+}
+
+TEST(SavedMatch, EverySettingComesBackAsItWas)
+{
+    for (int players = 2; players <= 4; players++)
+        for (int target : {11, 21, 31})
+            for (int rules = 0; rules <= 1; rules++)
+                for (int level = 0; level <= 1; level++) {
+                    const MatchSettings chosen{players, target, rules, level};
+                    const std::string name = std::to_string(players) + " players to " + std::to_string(target) +
+                                             ", rules " + std::to_string(rules) + ", level " + std::to_string(level);
+                    // At the first moves and some thirty later.
+                    for (int at : {3, 25 + players * 3}) {
+                        save_at_checkpoint(chosen, at);
+                        ASSERT_FALSE(taken.empty()) << name;
+                        SavedMatch saved;
+                        std::string error;
+                        ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error)) << name << ": " << error;
+                        EXPECT_TRUE(same_game(saved.game, taken_game)) << name;
+                        EXPECT_EQ(std::memcmp(&saved.settings, &chosen, sizeof chosen), 0) << name;
+                        EXPECT_EQ(saved.dice.seed, 1234u) << name;
+                        EXPECT_EQ(saved.dice.draws, taken_dice.draws) << name;
+                        EXPECT_EQ(saved.program_part, (std::vector<uint8_t>{7, 8, 9})) << name;
+
+                        // Put in play, it writes the very same bytes, and the dice go on where they were.
+                        reset_game_state();
+                        seed_dice(99);
+                        restore_saved_match(saved);
+                        EXPECT_EQ(encode_saved_match({7, 8, 9}), taken) << name;
+                        seed_dice(1234);
+                        for (uint64_t i = 0; i < taken_dice.draws; i++)
+                            rand();
+                        const int due = rand();
+                        restore_saved_match(saved);
+                        EXPECT_EQ(roll_dice(), due) << name;
+                    }
+                }
+}
+
+// The bytes of a sound match in the middle of a hand, changed by change and encoded again (with a
+// right checksum, so that only the reader's judgement of the match refuses it).
+static std::vector<uint8_t> encoded_after(void (*change)(void))
+{
+    save_at_checkpoint(MatchSettings{3, 21, 1, 0}, 40);
+    SavedMatch saved;
+    std::string error;
+    decode_saved_match(taken.data(), taken.size(), &saved, &error);
+    restore_saved_match(saved);
+    change();
+    return encode_saved_match({});
+}
+
+static int slot_of_first_table_card(void)
+{
+    for (int slot = 0; slot < TABLE_SLOTS; slot++)
+        if (is_occupied(game.table[slot]))
+            return slot;
+    return 0;
+}
+
+TEST(SavedMatch, ImpossibleMatchesAreRefusedByName)
+{
+    const struct {
+        const char *name;
+        void (*change)(void);
+        const char *error;
+    } cases[] = {
+        {"a card in two places", [] { game.hands[0][0] = game.deck[DECK_SIZE - 1]; }, "places"},
+        {"a card missing", [] { game.table[slot_of_first_table_card()].suit = EMPTY_SUIT; }, "in 0 places"},
+        {"a card twice in the deck", [] { game.deck[0] = game.deck[1]; }, "times in the deck"},
+        {"a card out of range", [] { game.table[slot_of_first_table_card()].rank = 10; }, "holds no card"},
+        {"the sheets disagree with the captures", [] { game.sheets[1].cards++; }, "disagree"},
+        {"coins that disagree", [] { game.sheets[2].coins++; }, "disagree"},
+        {"a player number out of range", [] { game.current_player = 3; }, "current player 3"},
+        {"a last capturer out of range", [] { game.last_capturer = 7; }, "last capturer 7"},
+        {"four players' worth of sheets", [] { game.sheets[3].points = 1; }, "player 4"},
+        {"a deal pointer between deals", [] { game.next_card++; }, "next card"},
+        {"a player count of five", [] { settings.player_count = 5; }, "player count 5"},
+        {"a target of 15", [] { settings.target_points = 15; }, "target 15"},
+        {"a level of 2", [] { settings.level = 2; }, "level 2"},
+        {"a match already won", [] { game.sheets[1].points = 40; }, "already won"},
+        {"a negative score", [] { game.sheets[0].points = -1; }, "out of range"},
+        {"a mark that is no flag", [] { game.table[slot_of_first_table_card()].marked = 2; }, "holds no card"},
+        {"more captures since the deal than captured", [] { game.captures_since_deal = 41; }, "captures since"},
+    };
+    for (const auto &c : cases) {
+        const std::vector<uint8_t> bytes = encoded_after(c.change);
+        SavedMatch saved;
+        std::string error;
+        EXPECT_FALSE(decode_saved_match(bytes.data(), bytes.size(), &saved, &error)) << c.name;
+        EXPECT_EQ(error.rfind("an impossible match: ", 0), 0u) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+    // The unchanged match is sound, so each refusal above is its change's.
+    const std::vector<uint8_t> sound = encoded_after([] {});
+    SavedMatch saved;
+    std::string error;
+    EXPECT_TRUE(decode_saved_match(sound.data(), sound.size(), &saved, &error)) << error;
+}
+
+TEST(SavedMatch, DamagedFilesAreRefused)
+{
+    save_at_checkpoint(MatchSettings{2, 31, 0, 1}, 20);
+    const std::vector<uint8_t> good = taken;
+    SavedMatch saved;
+    std::string error;
+    ASSERT_TRUE(decode_saved_match(good.data(), good.size(), &saved, &error)) << error;
+
+    // Every length short of the whole, and every byte flipped: never accepted.
+    for (size_t size = 0; size < good.size(); size++)
+        EXPECT_FALSE(decode_saved_match(good.data(), size, &saved, &error)) << "cut to " << size;
+    for (size_t at = 0; at < good.size(); at++) {
+        std::vector<uint8_t> bad = good;
+        bad[at] ^= 0x20;
+        EXPECT_FALSE(decode_saved_match(bad.data(), bad.size(), &saved, &error)) << "byte " << at;
+    }
+
+    const struct {
+        const char *name;
+        std::vector<uint8_t> bytes;
+        const char *error;
+    } cases[] = {
+        {"empty", {}, "not a saved match"},
+        {"another file", std::vector<uint8_t>(good.begin() + 1, good.end()), "not a saved match"},
+        {"cut after the magic line", std::vector<uint8_t>(good.begin(), good.begin() + 19), "truncated"},
+        {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + 300), "damaged (checksum)"},
+        {"a byte too many", [&] { auto b = good; b.push_back(0); return b; }(), "damaged (checksum)"},
+        {"version 2", [&] { auto b = good; b[17] = 2; return b; }(), "version 2, this game reads 1"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_FALSE(decode_saved_match(c.bytes.data(), c.bytes.size(), &saved, &error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+}

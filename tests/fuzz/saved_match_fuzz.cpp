@@ -1,0 +1,38 @@
+// The reader of the saved match, on bytes in memory: as given (most fail the checksum), and with the
+// checksum made right so that the fields and the judgement of the match are reached.
+#include "game/checksum.h"
+#include "game/saved_match.h"
+
+#include <cstdlib>
+#include <cstring>
+
+// An accepted file is the very bytes its match writes: nothing is read that is not written back.
+static void check(const std::uint8_t *data, std::size_t size)
+{
+    SavedMatch saved;
+    std::string error;
+    if (!decode_saved_match(data, size, &saved, &error)) {
+        if (error.empty())
+            std::abort();
+        return;
+    }
+    game = saved.game;
+    settings = saved.settings;
+    dice = saved.dice;  // not replayed: a count near the limit would take half a minute
+    const std::vector<uint8_t> again = encode_saved_match(saved.program_part);
+    if (again.size() != size || std::memcmp(again.data(), data, size) != 0)
+        std::abort();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    check(data, size);
+    if (size >= 4) {
+        std::vector<uint8_t> fixed(data, data + size);
+        const uint32_t crc = crc32_of(fixed.data(), size - 4);
+        for (int i = 0; i < 4; i++)
+            fixed[size - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        check(fixed.data(), size);
+    }
+    return 0;
+}
