@@ -47,6 +47,13 @@ quit_from_menu() {
 
 setting() { sed -n "s/^$1=//p" "$work/play/tolvanda.cfg"; }
 
+# hear RECORDING: the effects it holds, one line each, into $work/heard.
+hear() {
+    [ -e "$1" ] || fail "no recording: the game opened no audio device"
+    /usr/bin/python3 "$src/tests/app/sound_recording.py" "$1" "$src/sounds" >"$work/heard" 2>"$work/decoder" ||
+        fail "$(cat "$work/heard" "$work/decoder")"
+}
+
 # Run 1, the first in its play directory: a step down unheard, as the sound starts off; the switch on,
 # a step down; the switch off and a step up unheard; the switch on again, then the match.
 game_env="SDL_DISKAUDIOFILE=$work/on.raw"
@@ -69,8 +76,7 @@ sleep 12
 quit_game
 [ "$(setting sound) $(setting volume)" = "1 3" ] || fail "remembered: $(cat "$work/play/tolvanda.cfg")"
 
-/usr/bin/python3 "$src/tests/app/sound_recording.py" "$work/on.raw" "$src/sounds" >"$work/heard" ||
-    fail "$(cat "$work/heard")"
+hear "$work/on.raw"
 echo "heard:"
 cat "$work/heard"
 /usr/bin/python3 - "$work/heard" "$work/script" <<'EOF' || fail "the sounds do not follow the match"
@@ -119,8 +125,7 @@ sleep 0.7
 key plus
 sleep 0.7
 quit_from_menu
-/usr/bin/python3 "$src/tests/app/sound_recording.py" "$work/again.raw" "$src/sounds" >"$work/heard" ||
-    fail "$(cat "$work/heard")"
+hear "$work/again.raw"
 awk 'function near(gain, step) { e = int(step * step * 256 / 25); d = gain - e; return (d < 0 ? -d : d) <= 0.04 * e + 1 }
      $1 == "volumen" && near($3, NR == 1 ? 2 : 3) { right++ }
      END { exit !(NR == 2 && right == 2) }' "$work/heard" ||
