@@ -16,7 +16,7 @@ enum {
     MAX_SOUND_BYTES = 44 + 2 * MAX_SOUND_SAMPLES + 1024,
 };
 
-int sound_on = 1;
+int sound_on = 0;
 int sound_volume = DEFAULT_VOLUME;
 
 // One effect playing: its samples and how far it has got; free when at reaches length.
@@ -193,6 +193,6 @@ void step_volume(int delta)
 void reset_sound(void)
 {
     stop_sound();
-    sound_on = 1;
+    sound_on = 0;
     sound_volume = DEFAULT_VOLUME;
 }

@@ -46,11 +46,14 @@ make_play_dir() {
     printf 'lang=Spanish\nname=%s\n' "$2" >"$1/exp.cfg"
 }
 
-# start_game PROGRAM PLAY_DIR: runs it there, scaled, and waits for its window. The caller may set
-# game_audio (SDL's audio driver, dummy by default) and game_env (NAME=VALUE words for the game alone).
+# start_game PROGRAM PLAY_DIR [OPTION...]: runs it there with the options, scaled, and waits for its
+# window. The caller may set game_audio (SDL's audio driver, dummy by default) and game_env (NAME=VALUE
+# words for the game alone).
 start_game() {
-    (cd "$2" && SDL_AUDIODRIVER="${game_audio:-dummy}" SDL12COMPAT_WINDOW_SCALING="${scale:-1}" \
-        SDL12COMPAT_SCALE_METHOD=nearest exec env ${game_env:-} "$1") &
+    local program=$1 dir=$2
+    shift 2
+    (cd "$dir" && SDL_AUDIODRIVER="${game_audio:-dummy}" SDL12COMPAT_WINDOW_SCALING="${scale:-1}" \
+        SDL12COMPAT_SCALE_METHOD=nearest exec env ${game_env:-} "$program" "$@") &
     game_pid=$!
     window=""
     for _ in $(seq 100); do
@@ -79,14 +82,14 @@ stop_session() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
-# open_game PROGRAM SOURCE_TREE: the player "tester" with the tree's pictures, a 640 x 480 display and the
-# program's window on it, settled for taps.
+# open_game PROGRAM SOURCE_TREE [OPTION...]: the player "tester" with the tree's pictures, a 640 x 480
+# display and the program's window on it, started with the options and settled for taps.
 open_game() {
     make_play_dir "$work/play" tester "$2"
     start_display 640x480 || fail "Xvfb did not start"
     # In a sanitizer build, the X and GL libraries SDL loads and unloads keep blocks the leak check can no
     # longer name; the project's own leaks are checked by the tests on the dummy driver.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-    start_game "$1" "$work/play" || fail "no window"
+    start_game "$1" "$work/play" "${@:3}" || fail "no window"
     sleep 1
 }

@@ -15,8 +15,8 @@
 
 TEST(SettingsText, ReadsWhatItWritesAndRefusesAnyBadLine)
 {
-    const RememberedSettings defaults{2, 31, 0, 0, 1, DEFAULT_VOLUME};
-    const RememberedSettings all{4, 11, 1, 1, 0, 2};
+    const RememberedSettings defaults{2, 31, 0, 0, 0, DEFAULT_VOLUME};
+    const RememberedSettings all{4, 11, 1, 1, 1, 2};
     struct Case {
         const char *what;
         std::string text;
@@ -26,7 +26,7 @@ TEST(SettingsText, ReadsWhatItWritesAndRefusesAnyBadLine)
     const Case cases[] = {
         {"every setting", format_settings(all), true, all},
         {"an empty file keeps the defaults", "", true, defaults},
-        {"a subset, in any order", "volume=1\nplayers=3\n", true, {3, 31, 0, 0, 1, 1}},
+        {"a subset, in any order", "volume=1\nplayers=3\n", true, {3, 31, 0, 0, 0, 1}},
         {"a target between the steps", "points=25\n", false, defaults},
         {"five players", "players=5\n", false, defaults},
         {"volume 0", "volume=0\n", false, defaults},
@@ -83,20 +83,21 @@ protected:
     std::string dir, path;
 };
 
+// The sound starts off, unless the last run's file says the player turned it on.
 TEST_F(SettingsFileTest, AFileOfTheLastRunSetsTheMenuAndTheSound)
 {
-    std::ofstream(path) << "players=3\npoints=21\nrules=1\nlevel=1\nsound=0\nvolume=2\n";
+    std::ofstream(path) << "players=3\npoints=21\nrules=1\nlevel=1\nsound=1\nvolume=2\n";
     load_remembered_settings(path.c_str());
     EXPECT_EQ(settings.player_count, 3);
     EXPECT_EQ(settings.target_points, 21);
     EXPECT_EQ(target_index, 1);
     EXPECT_EQ(settings.rule_set, 1);
     EXPECT_EQ(settings.level, 1);
-    EXPECT_EQ(sound_on, 0);
+    EXPECT_EQ(sound_on, 1);
     EXPECT_EQ(sound_volume, 2);
     redraw_screen(screen);
     EXPECT_TRUE(shows(images.menu_points_value[1], 200, 100));
-    EXPECT_TRUE(shows(images.menu_sound_switch[0], 225, 195));
+    EXPECT_TRUE(shows(images.menu_sound_switch[1], 225, 195));
 }
 
 TEST_F(SettingsFileTest, ADamagedFileIsIgnoredWithOneLineAndTheDefaultsUsed)
@@ -112,12 +113,12 @@ TEST_F(SettingsFileTest, ADamagedFileIsIgnoredWithOneLineAndTheDefaultsUsed)
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
         EXPECT_EQ(settings.player_count, 2) << damage;
-        EXPECT_EQ(sound_on, 1) << damage;
+        EXPECT_EQ(sound_on, 0) << damage;
         EXPECT_EQ(sound_volume, DEFAULT_VOLUME) << damage;
     }
     // The next change replaces the damaged file with a whole one.
     tap(10, 80);
-    EXPECT_EQ(contents(), format_settings({3, 31, 0, 0, 1, DEFAULT_VOLUME}));
+    EXPECT_EQ(contents(), format_settings({3, 31, 0, 0, 0, DEFAULT_VOLUME}));
 }
 
 TEST_F(SettingsFileTest, OnlyAChangeIsWrittenAndNothingBeforeTheFileWasRead)
@@ -130,11 +131,14 @@ TEST_F(SettingsFileTest, OnlyAChangeIsWrittenAndNothingBeforeTheFileWasRead)
     testing::internal::CaptureStderr();
     load_remembered_settings(path.c_str());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no file is the first run";
+    EXPECT_EQ(sound_on, 0) << "a first run is silent";
+    redraw_screen(screen);
+    EXPECT_TRUE(shows(images.menu_sound_switch[0], 225, 195)) << "a first run is silent";
     tap(150, 180);  // between the buttons: nothing changes, nothing is written
     EXPECT_NE(stat(path.c_str(), &info), 0);
     tap(10, 130);  // the rules row
     tap(260, 200); // the sound switch
-    EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=0\nvolume=4\n");
+    EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=4\n");
     handle_event(key(SDLK_MINUS));
-    EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=0\nvolume=3\n");
+    EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=3\n");
 }

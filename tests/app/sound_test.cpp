@@ -181,6 +181,16 @@ protected:
         SDL_LockAudio();  // the audio thread has left its callback once this returns
         SDL_UnlockAudio();
     }
+    // The player's way to sound, which starts off: the menu's switch tapped, and the volume's sound it
+    // answers with heard out.
+    static void switch_on_in_menu()
+    {
+        screen_mode = MENU_SCREEN;
+        pointer_x = 260, pointer_y = 200;
+        handle_menu_tap();
+        ASSERT_EQ(sound_on, 1);
+        mixed(effect_samples(SOUND_VOLUME).size());
+    }
 };
 
 TEST_F(SoundTest, EachVolumeStepScalesTheSamplesAndTheTopOneIsTheFile)
@@ -253,6 +263,7 @@ TEST_F(SoundTest, AMissingOrDamagedFileLeavesTheGameSilentAndNamesTheFile)
 TEST_F(SoundTest, EachMoveOfTheEngineSoundsItsEffect)
 {
     open_paused_device();
+    switch_on_in_menu();
     sound_volume = VOLUME_STEPS;
     struct Case {
         const char *what;
@@ -294,6 +305,7 @@ TEST_F(SoundTest, EachMoveOfTheEngineSoundsItsEffect)
 TEST_F(SoundTest, AnAchievementSoundsWhenItsPopupBegins)
 {
     open_paused_device();
+    switch_on_in_menu();
     sound_volume = VOLUME_STEPS;
     bind_engine_output();
     const std::vector<int16_t> unlock = effect_samples(SOUND_UNLOCK);
@@ -315,15 +327,29 @@ TEST_F(SoundTest, AnAchievementSoundsWhenItsPopupBegins)
     EXPECT_EQ(mixed(unlock.size()), std::vector<int16_t>(unlock.size(), 0)) << "popups switched off";
 }
 
-TEST_F(SoundTest, TheSwitchSilencesEverythingAndSpeaksWhenTurnedOn)
+// The game starts silent, the switch shown off; turned on, it speaks, and turned off, it silences
+// everything, what plays too.
+TEST_F(SoundTest, TheSwitchStartsOffSilencesEverythingAndSpeaksWhenTurnedOn)
 {
     open_paused_device();
-    sound_volume = 3;
-    play_sound(SOUND_SWEEP);
-    mixed(50);
-    // The menu's switch, tapped and reached by the cursor from the start button.
+    EXPECT_EQ(sound_on, 0) << "a fresh start";
+    redraw_screen(screen);
+    EXPECT_TRUE(shows(images.menu_sound_switch[0], 225, 195)) << "a fresh start";
+    for (SoundEffect e : {SOUND_SWEEP, SOUND_CURSOR})
+        play_sound(e);
+    handle_event(key(SDLK_MINUS));
+    EXPECT_EQ(sound_volume, DEFAULT_VOLUME - 1) << "the volume steps before the switch is on";
+    EXPECT_EQ(mixed(30000), std::vector<int16_t>(30000, 0)) << "nothing plays before the switch is on";
+
+    // The menu's switch, tapped on and off, then reached by the cursor from the start button.
     screen_mode = MENU_SCREEN;
     pointer_x = 260, pointer_y = 200;
+    handle_menu_tap();
+    EXPECT_EQ(sound_on, 1);
+    const std::vector<int16_t> tapped_on = scaled(SOUND_VOLUME, DEFAULT_VOLUME - 1);
+    EXPECT_EQ(mixed(tapped_on.size()), tapped_on) << "the volume's sound says it is on";
+    play_sound(SOUND_SWEEP);
+    mixed(50);
     handle_menu_tap();
     EXPECT_EQ(sound_on, 0);
     EXPECT_EQ(mixed(2000), std::vector<int16_t>(2000, 0)) << "what was playing stops";
@@ -351,6 +377,7 @@ TEST_F(SoundTest, TheSwitchSilencesEverythingAndSpeaksWhenTurnedOn)
 TEST_F(SoundTest, VolumeKeysAndButtonsStepWithinBounds)
 {
     open_paused_device();
+    switch_on_in_menu();
     struct Case {
         const char *what;
         SDL_Event event;

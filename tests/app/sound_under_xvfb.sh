@@ -1,22 +1,20 @@
 #!/usr/bin/env bash
-# The game's sound in a real window, recorded by SDL's file-writing audio driver: the volume's steps
-# scale the samples, the switched-off game plays nothing, and a scripted match sounds its moves in their
-# order and each achievement with its popup. The dice's seed is the script's, through a preloaded clock.
+# The game's sound in a real window, recorded by SDL's file-writing audio driver: a first run is silent
+# until the menu's switch is turned on, the volume's steps scale the samples, a scripted match sounds its
+# moves in their order and each achievement with its popup, the next run starts with the sound the player
+# left on, and the switched-off game plays nothing. The dice's seed is the script's, given by --seed.
 #
-# usage: sound_under_xvfb.sh GAME SOURCE_TREE SCRIPTED_MATCH FIXED_TIME_LIBRARY
+# usage: sound_under_xvfb.sh GAME SOURCE_TREE SCRIPTED_MATCH
 set -euo pipefail
 game=$(realpath "$1")
 src=$(realpath "$2")
 scripted=$(realpath "$3")
-clock=$(realpath "$4")
 
 source "$src/tools/xvfb_session.sh"
 begin_session sound
 
 "$scripted" 8 >"$work/script" || fail "no scripted match"
 seed=$(awk '$1 == "seed" { print $2 }' "$work/script")
-# A sanitized game finds the preloaded clock ahead of the sanitizers' runtime, which need not mind it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}verify_asan_link_order=0"
 game_audio=disk
 
 key() { xdotool key --window "$window" "$1"; }
@@ -33,9 +31,14 @@ play_script() {
         done
 }
 
+# quit_game: from a match, back to the menu and out of the game.
 quit_game() {
     key Escape
     sleep 1
+    quit_from_menu
+}
+
+quit_from_menu() {
     key Escape
     for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     wait "$game_pid" || fail "the game ended with status $?"
@@ -44,10 +47,20 @@ quit_game() {
 
 setting() { sed -n "s/^$1=//p" "$work/play/tolvanda.cfg"; }
 
-# Run 1: two steps down, the switch off and a step up unheard, the switch on, then the match.
-game_env="LD_PRELOAD=$clock TOLVANDA_TEST_TIME=$seed SDL_DISKAUDIOFILE=$work/on.raw"
-open_game "$game" "$src"
+# hear RECORDING: the effects it holds, one line each, into $work/heard.
+hear() {
+    [ -e "$1" ] || fail "no recording: the game opened no audio device"
+    /usr/bin/python3 "$src/tests/app/sound_recording.py" "$1" "$src/sounds" >"$work/heard" 2>"$work/decoder" ||
+        fail "$(cat "$work/heard" "$work/decoder")"
+}
+
+# Run 1, the first in its play directory: a step down unheard, as the sound starts off; the switch on,
+# a step down; the switch off and a step up unheard; the switch on again, then the match.
+game_env="SDL_DISKAUDIOFILE=$work/on.raw"
+open_game "$game" "$src" --seed "$seed"
 key minus
+sleep 0.7
+tap 260 200
 sleep 0.7
 key minus
 sleep 0.7
@@ -63,8 +76,7 @@ sleep 12
 quit_game
 [ "$(setting sound) $(setting volume)" = "1 3" ] || fail "remembered: $(cat "$work/play/tolvanda.cfg")"
 
-/usr/bin/python3 "$src/tests/app/sound_recording.py" "$work/on.raw" "$src/sounds" >"$work/heard" ||
-    fail "$(cat "$work/heard")"
+hear "$work/on.raw"
 echo "heard:"
 cat "$work/heard"
 /usr/bin/python3 - "$work/heard" "$work/script" <<'EOF' || fail "the sounds do not follow the match"
@@ -78,7 +90,8 @@ def near(gain, step):
     expected = step * step * 256 // 25
     return abs(float(gain) - expected) <= 0.04 * expected + 1
 
-# The volume's sound at steps 3 and 2, then (the switch off, a step up unheard) at step 3 again.
+# The volume's sound at steps 3 (the switch turned on) and 2, then (the switch off, a step up unheard)
+# at step 3 again.
 steps = [(h[0], h[2]) for h in heard[:3]]
 if [s[0] for s in steps] != ["volumen"] * 3 or not all(near(g, s) for (_, g), s in zip(steps, (3, 2, 3))):
     problems.append("the volume's steps: %s" % steps)
@@ -103,9 +116,24 @@ print("\n".join(problems))
 sys.exit(1 if problems else 0)
 EOF
 
-# Run 2: the same match with the switch turned off first: the recording holds nothing but silence.
-game_env="LD_PRELOAD=$clock TOLVANDA_TEST_TIME=$seed SDL_DISKAUDIOFILE=$work/off.raw"
+# Run 2: the sound the player left on is on from the start: a step down and a step up are heard.
+game_env="SDL_DISKAUDIOFILE=$work/again.raw"
 start_game "$game" "$work/play" || fail "no window"
+sleep 1
+key minus
+sleep 0.7
+key plus
+sleep 0.7
+quit_from_menu
+hear "$work/again.raw"
+awk 'function near(gain, step) { e = int(step * step * 256 / 25); d = gain - e; return (d < 0 ? -d : d) <= 0.04 * e + 1 }
+     $1 == "volumen" && near($3, NR == 1 ? 2 : 3) { right++ }
+     END { exit !(NR == 2 && right == 2) }' "$work/heard" ||
+    fail "a run after one with the sound on heard: $(cat "$work/heard")"
+
+# Run 3: the same match with the switch turned off first: the recording holds nothing but silence.
+game_env="SDL_DISKAUDIOFILE=$work/off.raw"
+start_game "$game" "$work/play" --seed "$seed" || fail "no window"
 sleep 1
 tap 260 200
 tap 260 180
