@@ -36,7 +36,7 @@ launch() {
         launcher_name=tolvanda
         launcher_version=0
         launcher_options "$@"
-        launcher_start "$work/program" "$src/bmps" "$src/data"
+        launcher_start "$work/program" "$src/bmps" "$src/data" "$src/sounds"
     )
 }
 
@@ -70,11 +70,13 @@ launch noname "someone\n" 0
 leftovers=$(find "$work/noname/data/tolvanda" -name 'exp.cfg.*')
 [ -z "$leftovers" ] || fail "temporaries left: $leftovers"
 
-# The program runs in the play directory, beside links to the pictures and fonts, at the scale asked for.
+# The program runs in the play directory, beside links to the pictures, fonts and sounds, at the scale
+# asked for.
 launch scaled "ana\n" 0 --scale 5
 play=$work/scaled/data/tolvanda
 [ "$(cat "$work/scaled/note")" = "$play 5 nearest" ] || fail "the program started as: $(cat "$work/scaled/note")"
-[ "$(readlink "$play/bmps")" = "$src/bmps" ] && [ "$(readlink "$play/data")" = "$src/data" ] ||
+[ "$(readlink "$play/bmps")" = "$src/bmps" ] && [ "$(readlink "$play/data")" = "$src/data" ] &&
+    [ "$(readlink "$play/sounds")" = "$src/sounds" ] ||
     fail "the play directory's links: $(ls -l "$play")"
 
 if [ "$failures" -gt 0 ]; then
