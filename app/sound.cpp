@@ -118,7 +118,8 @@ void mix_sound(int16_t *out, int count)
 
 static void audio_callback(void *, Uint8 *stream, int length)
 {
-    mix_sound(reinterpret_cast<int16_t *>(stream), length / 2);
+    // SDL hands over a buffer of its own allocation, aligned for any type, that holds 16-bit samples.
+    mix_sound(static_cast<int16_t *>(static_cast<void *>(stream)), length / 2);
 }
 
 bool start_sound(void)
