@@ -8,7 +8,8 @@ src=$(realpath "$2")
 source "$src/tools/xvfb_session.sh"
 begin_session e2e
 
-open_game "$game" "$src"
+# A fixed deal: one whose four table cards are no fifteen, so that the table shows cards after the deal.
+open_game "$game" "$src" --seed 7
 
 # The colour at (x, y) of a screenshot as "r g b".
 colour_at() {
