@@ -12,31 +12,8 @@ namespace {
 
 using RecordsScreenTest = ScreenTest;
 
-struct Box {
-    int x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;  // inclusive
-    void add(int x, int y)
-    {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-    bool apart_from(const Box &b) const { return x1 < b.x0 || b.x1 < x0 || y1 < b.y0 || b.y1 < y0; }
-};
-
 TEST_F(RecordsScreenTest, EveryLineIsWholeOnScreenAndClearOfTheOthers)
 {
-    // Where a line's ink (text and shadow) lies, drawn alone on a black screen.
-    auto ink_of = [](const TextLine &line) {
-        SDL_FillRect(screen, NULL, 0);
-        draw_text_shadowed(screen, line.text, line.x, line.y, 255, 255, 255);
-        Box box;
-        for (int y = 0; y < SCREEN_HEIGHT; y++)
-            for (int x = 0; x < SCREEN_WIDTH; x++)
-                if (pixel(x, y) != 0)
-                    box.add(x, y);
-        return box;
-    };
     // The widest numbers the screen shows, and the narrowest.
     for (const int32_t value : {0, 7, 99999, 2147483647}) {
         SCOPED_TRACE("counts of " + std::to_string(value));
@@ -47,23 +24,10 @@ TEST_F(RecordsScreenTest, EveryLineIsWholeOnScreenAndClearOfTheOthers)
         TextLine lines[MAX_RECORD_TEXTS];
         const int count = records_screen_lines(lines);
         ASSERT_EQ(count, 3 + 6 + 9 * 7) << "a title, two levels, six columns, nine rows of a label and six counts";
-        std::vector<Box> boxes;
-        for (int i = 0; i < count; i++) {
-            int w = 0, h = 0;
-            ASSERT_EQ(TTF_SizeText(font, lines[i].text, &w, &h), 0);
-            const Box box = ink_of(lines[i]);
-            ASSERT_GE(box.x1, 0) << lines[i].text << " shows nothing";
-            EXPECT_GE(box.x0, 0) << lines[i].text;
-            EXPECT_GE(box.y0, 0) << lines[i].text;
-            EXPECT_LE(lines[i].x + w, SCREEN_WIDTH - 1) << lines[i].text << " runs past the right edge";
-            EXPECT_LT(box.y1, records_back_tap.y - 1) << lines[i].text << " reaches the button";
-            boxes.push_back(box);
-        }
+        const std::vector<InkBox> boxes = line_inks(lines, count);
         for (int i = 0; i < count; i++)
-            for (int j = i + 1; j < count; j++)
-                EXPECT_TRUE(boxes[i].apart_from(boxes[j]))
-                    << lines[i].text << " at " << lines[i].x << "," << lines[i].y << " overlaps " << lines[j].text
-                    << " at " << lines[j].x << "," << lines[j].y;
+            EXPECT_LT(boxes[i].y1, records_back_tap.y - 1) << lines[i].text << " reaches the button";
+        expect_apart(lines, boxes);
     }
     reset_records();
     screen_mode = RECORDS_SCREEN;

@@ -4,6 +4,7 @@
 #include "ai/ai.h"
 #include "app/app_state.h"
 #include "app/cursor.h"
+#include "app/draw.h"
 #include "app/frame_timing.h"
 #include "app/hint.h"
 #include "app/images.h"
@@ -15,7 +16,9 @@
 #include <SDL/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -98,6 +101,53 @@ protected:
                 }
         SDL_FreeSurface(expected);
         return ::testing::AssertionSuccess();
+    }
+
+    // Where a drawn thing's ink lies on the screen; x1 and y1 are inclusive, x1 < 0 when there is none.
+    struct InkBox {
+        int x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;
+        void add(int x, int y)
+        {
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+        bool apart_from(const InkBox &b) const { return x1 < b.x0 || b.x1 < x0 || y1 < b.y0 || b.y1 < y0; }
+    };
+
+    // The ink of each line (text and shadow), each drawn alone on a black screen, after checking that it
+    // shows and is not cut at the screen's left, top or right edge.
+    static std::vector<InkBox> line_inks(const TextLine *lines, int count)
+    {
+        std::vector<InkBox> boxes;
+        for (int i = 0; i < count; i++) {
+            SDL_FillRect(screen, NULL, 0);
+            draw_text_shadowed(screen, lines[i].text, lines[i].x, lines[i].y, 255, 255, 255);
+            InkBox box;
+            for (int y = 0; y < SCREEN_HEIGHT; y++)
+                for (int x = 0; x < SCREEN_WIDTH; x++)
+                    if (pixel(x, y) != 0)
+                        box.add(x, y);
+            int w = 0, h = 0;
+            EXPECT_EQ(TTF_SizeText(font, lines[i].text, &w, &h), 0);
+            EXPECT_GE(box.x1, 0) << lines[i].text << " shows nothing";
+            EXPECT_GE(box.x0, 0) << lines[i].text;
+            EXPECT_GE(box.y0, 0) << lines[i].text;
+            EXPECT_LE(lines[i].x + w, SCREEN_WIDTH - 1) << lines[i].text << " runs past the right edge";
+            boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    // Every pair of lines apart on the screen.
+    static void expect_apart(const TextLine *lines, const std::vector<InkBox> &boxes)
+    {
+        for (size_t i = 0; i < boxes.size(); i++)
+            for (size_t j = i + 1; j < boxes.size(); j++)
+                EXPECT_TRUE(boxes[i].apart_from(boxes[j]))
+                    << lines[i].text << " at " << lines[i].x << "," << lines[i].y << " overlaps " << lines[j].text
+                    << " at " << lines[j].x << "," << lines[j].y;
     }
 
     static SDL_Surface *face(int suit, int rank) { return images.card_faces[suit * 10 + rank]; }

@@ -7,23 +7,12 @@
 
 using TextTest = ScreenTest;
 
-struct Box {
-    int x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;
-    void add(int x, int y)
-    {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-};
-
 TEST_F(TextTest, ShadowSitsOnePixelRightAndBelow)
 {
     const Uint32 green = rgb(0, 128, 0);
     SDL_FillRect(screen, NULL, green);
     draw_text_shadowed(screen, "Escobas: 3", 40, 40, 255, 255, 255);
-    Box white, black;
+    InkBox white, black;
     for (int y = 0; y < SCREEN_HEIGHT; y++)
         for (int x = 0; x < SCREEN_WIDTH; x++) {
             if (pixel(x, y) == rgb(255, 255, 255))
@@ -137,17 +126,6 @@ TEST_F(TextTest, DetailPanelOnlyWhileSwitchedOn)
 
 TEST_F(TextTest, EveryPanelLineIsWholeOnScreenAndClearOfTheOthers)
 {
-    // Where a line's ink (text and shadow) lies, drawn alone on a black screen; x1 and y1 are inclusive.
-    auto ink_of = [](const TextLine &line) {
-        SDL_FillRect(screen, NULL, 0);
-        draw_text_shadowed(screen, line.text, line.x, line.y, 255, 255, 255);
-        Box box;
-        for (int y = 0; y < SCREEN_HEIGHT; y++)
-            for (int x = 0; x < SCREEN_WIDTH; x++)
-                if (pixel(x, y) != 0)
-                    box.add(x, y);
-        return box;
-    };
     // The widest counts a hand can show, so that no line is narrower than it can get.
     for (int p = 0; p < 4; p++)
         game.sheets[p] = ScoreSheet{40, 10, 4, 1, 10, 31};
@@ -158,25 +136,9 @@ TEST_F(TextTest, EveryPanelLineIsWholeOnScreenAndClearOfTheOthers)
         int count = detail_panel_lines(lines);
         ASSERT_EQ(count, players == 3 ? 15 : 10) << "five counts for each side";
         count += total_lines(lines + count);
-        std::vector<Box> boxes;
-        for (int i = 0; i < count; i++) {
-            // The line's full width: its ink must not have been cut at the screen's edge.
-            int w = 0, h = 0;
-            ASSERT_EQ(TTF_SizeText(font, lines[i].text, &w, &h), 0);
-            const Box box = ink_of(lines[i]);
-            ASSERT_GE(box.x1, 0) << lines[i].text << " shows nothing";
-            EXPECT_GE(box.x0, 0) << lines[i].text;
-            EXPECT_GE(box.y0, 0) << lines[i].text;
-            EXPECT_LE(lines[i].x + w, SCREEN_WIDTH - 1) << lines[i].text << " runs past the right edge";
-            EXPECT_LE(box.y1, SCREEN_HEIGHT - 2) << lines[i].text << " is cut at the bottom";
-            boxes.push_back(box);
-        }
+        const std::vector<InkBox> boxes = line_inks(lines, count);
         for (int i = 0; i < count; i++)
-            for (int j = i + 1; j < count; j++) {
-                const Box &a = boxes[i], &b = boxes[j];
-                const bool apart = a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
-                EXPECT_TRUE(apart) << lines[i].text << " at " << lines[i].x << "," << lines[i].y << " overlaps "
-                                   << lines[j].text << " at " << lines[j].x << "," << lines[j].y;
-            }
+            EXPECT_LE(boxes[i].y1, SCREEN_HEIGHT - 2) << lines[i].text << " is cut at the bottom";
+        expect_apart(lines, boxes);
     }
 }
