@@ -12,6 +12,7 @@
 #include "game/saved_match.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 std::string saved_match_path = "tolvanda.sav";
@@ -20,6 +21,16 @@ int saved_match_ready = 0;
 enum { MAX_SAVE_BYTES = 4096 };
 
 static std::vector<uint8_t> written;  // what the file holds since the last write; empty = unknown
+
+// What the bytes in written were made from, so that a checkpoint with nothing changed (every frame
+// while the match waits for the human) encodes nothing. Copied and compared byte for byte.
+static struct {
+    bool valid;
+    GameState game;
+    MatchSettings settings;
+    Dice dice;
+    std::vector<uint8_t> program_part;
+} encoded;
 static int write_failed = 0;           // a failed write is told once, not at every checkpoint
 static void (*rules_match_over)(void);
 
@@ -66,22 +77,40 @@ void look_for_saved_match(void)
     SavedMatch saved;
     saved_match_ready = read_saved_match(&saved);
     written.clear();
+    encoded.valid = false;
+}
+
+static bool encoded_from_now(const std::vector<uint8_t> &part)
+{
+    return encoded.valid && encoded.program_part == part && encoded.dice.seed == dice.seed &&
+           encoded.dice.draws == dice.draws && std::memcmp(&encoded.game, &game, sizeof game) == 0 &&
+           std::memcmp(&encoded.settings, &settings, sizeof settings) == 0;
 }
 
 void save_match_now(void)
 {
-    const std::vector<uint8_t> bytes = encode_saved_match(program_part());
-    if (bytes == written)
+    const std::vector<uint8_t> part = program_part();
+    if (encoded_from_now(part))
         return;
-    if (!replace_whole_file(saved_match_path, bytes)) {
-        if (!write_failed)
-            fprintf(stderr, "tolvanda: %s cannot be written; the match goes on unsaved\n", saved_match_path.c_str());
-        write_failed = 1;
-        return;
+    const std::vector<uint8_t> bytes = encode_saved_match(part);
+    if (bytes != written) {
+        // A failed write leaves encoded as it was, so the next checkpoint tries again.
+        if (!replace_whole_file(saved_match_path, bytes)) {
+            if (!write_failed)
+                fprintf(stderr, "tolvanda: %s cannot be written; the match goes on unsaved\n",
+                        saved_match_path.c_str());
+            write_failed = 1;
+            return;
+        }
+        written = bytes;
+        write_failed = 0;
+        saved_match_ready = 1;
     }
-    written = bytes;
-    write_failed = 0;
-    saved_match_ready = 1;
+    encoded.valid = true;
+    std::memcpy(&encoded.game, &game, sizeof game);
+    std::memcpy(&encoded.settings, &settings, sizeof settings);
+    encoded.dice = dice;
+    encoded.program_part = part;
 }
 
 bool resume_saved_match(void)
@@ -98,6 +127,7 @@ bool resume_saved_match(void)
                  Card{saved.program_part[1], saved.program_part[2], 0, 0});
     show_details = saved.program_part[3];
     written = encode_saved_match(saved.program_part);
+    encoded.valid = false;
     screen_mode = GAME_SCREEN;
     return true;
 }
@@ -107,6 +137,7 @@ void forget_saved_match(void)
     remove(saved_match_path.c_str());
     saved_match_ready = 0;
     written.clear();
+    encoded.valid = false;
 }
 
 // The match played to its end: counted in the records, and its file goes.
@@ -140,5 +171,6 @@ void reset_saved_game(void)
     saved_match_path = "tolvanda.sav";
     saved_match_ready = 0;
     written.clear();
+    encoded.valid = false;
     write_failed = 0;
 }

@@ -156,8 +156,9 @@ TEST_F(SavedGameTest, SeguirPutsTheMatchBackScreenAndAll)
     ASSERT_EQ(game.current_player, 0);
     show_hint();
     ASSERT_GE(hint_hand_slot, 0);
+    advance_turns();  // the checkpoint of the next frame saves the hint
     show_details = 1;
-    advance_turns();  // the checkpoint of the next frame saves the hint and the panel
+    advance_turns();  // and of the one after, the panel alone, with nothing of the rules changed
     redraw_screen(screen);
     std::vector<Uint16> before(SCREEN_WIDTH * SCREEN_HEIGHT);
     for (int y = 0; y < SCREEN_HEIGHT; y++)
