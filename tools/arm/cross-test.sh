@@ -29,6 +29,9 @@ cmake --build "$arm_dir" -j"$jobs"
 
 # 3. Every test under the emulator, the comparisons with the desktop among them.
 step "ARM tests under qemu-arm"
-ctest --test-dir "$arm_dir" --output-on-failure -j"$jobs"
+# All but the interrupted replay of the pinned logs: under the emulator it alone takes four and a half
+# minutes, and what it adds is already here, as the plain pinned logs and the saved match's round trip run
+# on ARM, and the interrupted logs on the desktop.
+ctest --test-dir "$arm_dir" --output-on-failure -j"$jobs" -E '^SimBinary\.SeededLogsKeepTheirDigestsThroughInterruptions$'
 
 step "ARM stage done"
