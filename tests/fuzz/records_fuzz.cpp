@@ -1,6 +1,6 @@
 // The reader of the records (tolvanda.rec), on bytes in memory, as given and with the checksum made right.
 #include "app/records.h"
-#include "game/checksum.h"
+#include "tests/fuzz/checksummed_input.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,13 +26,6 @@ static void check(const std::uint8_t *data, std::size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    check(data, size);
-    if (size >= 4) {
-        std::vector<uint8_t> fixed(data, data + size);
-        const uint32_t crc = crc32_of(fixed.data(), size - 4);
-        for (int i = 0; i < 4; i++)
-            fixed[size - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
-        check(fixed.data(), size);
-    }
+    check_as_given_and_checksummed(data, size, check);
     return 0;
 }

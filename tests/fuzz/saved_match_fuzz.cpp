@@ -1,7 +1,7 @@
 // The reader of the saved match, on bytes in memory: as given (most fail the checksum), and with the
 // checksum made right so that the fields and the judgement of the match are reached.
-#include "game/checksum.h"
 #include "game/saved_match.h"
+#include "tests/fuzz/checksummed_input.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,13 +26,6 @@ static void check(const std::uint8_t *data, std::size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    check(data, size);
-    if (size >= 4) {
-        std::vector<uint8_t> fixed(data, data + size);
-        const uint32_t crc = crc32_of(fixed.data(), size - 4);
-        for (int i = 0; i < 4; i++)
-            fixed[size - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
-        check(fixed.data(), size);
-    }
+    check_as_given_and_checksummed(data, size, check);
     return 0;
 }
