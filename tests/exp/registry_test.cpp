@@ -4,10 +4,29 @@
 #include <climits>
 #include <string>
 
-using Registry = StoreTest;
-
 static const std::string DAT = std::string(GAME_DIR) + "exp.dat";
 static const std::string SUMMARY = std::string(GAME_DIR) + "exp.summary";
+
+// A store folder holding dat and summary, started: the summary after the start, and the points earned.
+struct CatchUpCase {
+    const char *name;
+    Bytes dat;
+    std::vector<std::int32_t> summary;
+    std::vector<std::int32_t> after_start;
+};
+
+struct Registry : StoreTest {
+    void expect_caught_up(const CatchUpCase &c)
+    {
+        enter_new_folder();
+        make_directory(GAME_DIR);
+        write_bytes(DAT, c.dat);
+        write_bytes(SUMMARY, le32s(c.summary));
+        ASSERT_EQ(start(), 2) << c.name;
+        EXPECT_EQ(file_bytes(SUMMARY), le32s(c.after_start)) << c.name;
+        EXPECT_EQ(exp_state.earned_points, c.after_start[2]) << c.name;
+    }
+};
 
 TEST_F(Registry, RegistrationsAreCheckedInOrder)
 {
@@ -149,12 +168,7 @@ TEST_F(Registry, ACutBetweenRegistryAndSummaryIsCaughtUpAtTheNextStart)
     const Bytes unlock_last = concat(le32s({2, 20, 0, 0}), le32s({1, 10, 0, 1}));
     // A damaged exp.dat with points at the ends of their range: the sums wrap as the counters do.
     const Bytes extreme = concat(le32s({1, INT_MIN, 0, 1}), le32s({2, INT_MIN, 0, 0}));
-    const struct {
-        const char *name;
-        Bytes dat;
-        std::vector<std::int32_t> summary;
-        std::vector<std::int32_t> after_start;
-    } cases[] = {
+    const CatchUpCase cases[] = {
         {"in step", dat, {1, 2, 10, 30, 4}, {1, 2, 10, 30, 5}},
         {"the registration of 2 cut", dat, {1, 1, 10, 10, 4}, {1, 2, 10, 30, 5}},
         {"the unlock of 1 cut", dat, {0, 2, 0, 30, 4}, {1, 2, 10, 30, 5}},
@@ -167,27 +181,15 @@ TEST_F(Registry, ACutBetweenRegistryAndSummaryIsCaughtUpAtTheNextStart)
         {"extreme points, the registration cut", extreme, {1, 1, INT_MIN, INT_MIN, 4}, {1, 2, INT_MIN, 0, 5}},
         {"extreme points, the unlock cut", extreme, {0, 2, 0, 0, 4}, {1, 2, INT_MIN, 0, 5}},
     };
-    for (const auto &c : cases) {
-        enter_new_folder();
-        make_directory(GAME_DIR);
-        write_bytes(DAT, c.dat);
-        write_bytes(SUMMARY, le32s(c.summary));
-        ASSERT_EQ(start(), 2) << c.name;
-        EXPECT_EQ(file_bytes(SUMMARY), le32s(c.after_start)) << c.name;
-        EXPECT_EQ(exp_state.earned_points, c.after_start[2]) << c.name;
-    }
+    for (const CatchUpCase &c : cases)
+        expect_caught_up(c);
 }
 
 // Lookups answer from the first record of an id in range; a record of an id out of range or a later
 // duplicate is never read, so the catch-up counts neither: a right summary stays, a cut one is caught up.
 TEST_F(Registry, TheCatchUpCountsOnlyTheRecordsLookupsRead)
 {
-    const struct {
-        const char *name;
-        Bytes dat;
-        std::vector<std::int32_t> summary;
-        std::vector<std::int32_t> after_start;
-    } cases[] = {
+    const CatchUpCase cases[] = {
         {"a locked record of id 60 last", concat(le32s({1, 10, 0, 0}), le32s({60, 5, 0, 0})), {0, 1, 0, 10, 4},
          {0, 1, 0, 10, 5}},
         {"a locked record of id 0 last", concat(le32s({1, 10, 0, 0}), le32s({0, 5, 0, 0})), {0, 1, 0, 10, 4},
@@ -203,12 +205,6 @@ TEST_F(Registry, TheCatchUpCountsOnlyTheRecordsLookupsRead)
                                                             le32s({1, 10, 0, 1})),
          {0, 2, 0, 15, 4}, {0, 2, 0, 15, 5}},
     };
-    for (const auto &c : cases) {
-        enter_new_folder();
-        make_directory(GAME_DIR);
-        write_bytes(DAT, c.dat);
-        write_bytes(SUMMARY, le32s(c.summary));
-        ASSERT_EQ(start(), 2) << c.name;
-        EXPECT_EQ(file_bytes(SUMMARY), le32s(c.after_start)) << c.name;
-    }
+    for (const CatchUpCase &c : cases)
+        expect_caught_up(c);
 }
