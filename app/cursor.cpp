@@ -49,7 +49,7 @@ int cursor_targets(CursorTarget out[MAX_CURSOR_TARGETS])
                 out[count++] = card_target(table_slot_picture(slot), table_slot_tap(slot));
         for (int slot = 0; slot < HAND_SLOTS && count < MAX_CURSOR_TARGETS; slot++)
             if (is_occupied(game.hands[0][slot]))
-                out[count++] = card_target(human_card_picture(slot), hand_slot_tap(slot));
+                out[count++] = card_target(hand_slot_picture(slot), hand_slot_tap(slot));
     }
     return count;
 }

@@ -35,8 +35,6 @@ enum { MAX_PANEL_LINES = 15 };  // three sides of five counts
 int detail_panel_lines(TextLine out[MAX_PANEL_LINES]);
 // The lines of the point totals; returns how many.
 int total_lines(TextLine out[MAX_PANEL_LINES]);
-// Where the human's hand slot 0 to 2 is drawn.
-SlotRect human_card_picture(int slot);
 
 // Clears surface (the screen), draws the menu or the game screen, the popup, and flips.
 void redraw_screen(SDL_Surface *surface);

@@ -5,5 +5,5 @@
 // held frames with the popup moving, reports to exp_unlock, the end of a match back to the menu, the
 // moves' sounds and the popups' sound; and seats the rules' own computer player at every seat.
 void bind_engine_output(void);
-// Seats the computer player of settings.level (0 Normal, 1 Experto); the human's seat 0 never asks it.
+// Seats the computer player of settings.level; the human's seat 0 never asks it.
 void seat_level_players(void);

@@ -56,7 +56,7 @@ struct Seat {
     int step_x, step_y;
 };
 
-static const Seat bottom_seat = {{50, 185, 270, 55}, 123, 190, 34, 0};
+static const Seat bottom_seat = {{50, 185, 270, 55}, HAND_X, HAND_Y, HAND_STEP, 0};
 static const Seat top_seat = {{0, 0, 270, 55}, 123, 1, 34, 0};
 static const Seat right_seat = {{275, 0, 45, 180}, 287, 20, 0, 52};
 static const Seat left_seat = {{0, 60, 45, 180}, 1, 65, 0, 52};
@@ -79,11 +79,6 @@ static void draw_seat(int player, const Seat &seat)
         else
             blit_at(images.card_back, x, y);
     }
-}
-
-SlotRect human_card_picture(int slot)
-{
-    return {bottom_seat.first_x + bottom_seat.step_x * slot, bottom_seat.first_y, CARD_WIDTH, CARD_HEIGHT};
 }
 
 void draw_hands(void)

@@ -40,7 +40,7 @@ void draw_hint(SDL_Surface *surface)
         hint_hand_slot = -1;
         return;
     }
-    const SlotRect at = human_card_picture(hint_hand_slot);
+    const SlotRect at = hand_slot_picture(hint_hand_slot);
     const Uint32 colour = SDL_MapRGB(surface->format, 255, 220, 0);
     draw_frame(surface, at.x, at.y, at.w, at.h, HINT_FRAME, colour);
 }

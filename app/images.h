@@ -3,11 +3,7 @@
 
 struct SDL_Surface;
 
-enum {
-    CARD_FACES = 40,
-    CARD_WIDTH = 32,
-    CARD_HEIGHT = 50,
-};
+enum { CARD_FACES = 40 };
 
 struct ImageSet {
     SDL_Surface *card_faces[CARD_FACES];  // suit x 10 + rank

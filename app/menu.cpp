@@ -24,10 +24,10 @@ void draw_menu(SDL_Surface *surface)
     if (target_index >= 0 && target_index <= 2)
         blit_picture(surface, images.menu_points_value[target_index], 200, 100);
     blit_picture(surface, images.menu_rules_label, 100, 125);
-    if (settings.rule_set >= 0 && settings.rule_set <= 1)
+    if (settings.rule_set >= RULES_SIMPLE && settings.rule_set <= RULES_COMPLETE)
         blit_picture(surface, images.menu_rules_value[settings.rule_set], 200, 125);
     blit_picture(surface, images.menu_level_label, 100, 150);
-    if (settings.level >= 0 && settings.level <= 1)
+    if (settings.level >= LEVEL_NORMAL && settings.level <= LEVEL_EXPERT)
         blit_picture(surface, images.menu_level_value[settings.level], 200, 150);
     blit_picture(surface, images.menu_quit_button, 25, 175);
     if (saved_match_ready)
@@ -83,15 +83,15 @@ static void next_target(void)
 static void next_rule_set(void)
 {
     settings.rule_set++;
-    if (settings.rule_set > 1)
-        settings.rule_set = 0;
+    if (settings.rule_set > RULES_COMPLETE)
+        settings.rule_set = RULES_SIMPLE;
 }
 
 static void next_level(void)
 {
     settings.level++;
-    if (settings.level > 1)
-        settings.level = 0;
+    if (settings.level > LEVEL_EXPERT)
+        settings.level = LEVEL_NORMAL;
 }
 
 // A settings row at y answers across the whole width, 21 pixels high; its pictures are the label at

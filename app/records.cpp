@@ -22,7 +22,7 @@ enum {
 
 RecordLine &record_line(const MatchSettings &rules)
 {
-    const int level = rules.level == 1 ? 1 : 0;
+    const int level = rules.level == LEVEL_EXPERT ? LEVEL_EXPERT : LEVEL_NORMAL;
     int players = rules.player_count - 2;
     if (players < 0 || players >= RECORD_PLAYER_COUNTS)
         players = 0;

@@ -2,6 +2,7 @@
 #include "app/settings_file.h"
 
 #include "app/sound.h"
+#include "game/state.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,8 +16,8 @@ struct SettingField {
 static const SettingField setting_fields[] = {
     {"players", &RememberedSettings::players, 2, 4, 1},
     {"points", &RememberedSettings::points, 11, 31, 10},
-    {"rules", &RememberedSettings::rules, 0, 1, 1},
-    {"level", &RememberedSettings::level, 0, 1, 1},
+    {"rules", &RememberedSettings::rules, RULES_SIMPLE, RULES_COMPLETE, 1},
+    {"level", &RememberedSettings::level, LEVEL_NORMAL, LEVEL_EXPERT, 1},
     {"sound", &RememberedSettings::sound, 0, 1, 1},
     {"volume", &RememberedSettings::volume, 1, VOLUME_STEPS, 1},
 };

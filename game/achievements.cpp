@@ -28,7 +28,7 @@ void check_match_win(void)
     engine_output.report(win_id);
     if (crushed)
         engine_output.report(ACH_CRUSHING);
-    if (settings.level == 1)
+    if (settings.level == LEVEL_EXPERT)
         engine_output.report(ACH_MASTER);
 }
 

@@ -8,15 +8,10 @@ void handle_game_tap(int x, int y)
     if (game.current_player != 0)
         return;
     check_king_as_last();
-    for (int slot = 0; slot < TABLE_SLOTS; slot++) {
-        Card &card = game.table[slot];
-        if (is_occupied(card) && in_rect(table_slot_tap(slot), x, y))
-            card.marked = !card.marked;
-    }
-    for (int slot = 0; slot < HAND_SLOTS; slot++) {
-        if (is_occupied(game.hands[0][slot]) && in_rect(hand_slot_tap(slot), x, y)) {
-            play_human_card(slot);
-            return;
-        }
-    }
+    const int table_slot = table_slot_at(x, y);
+    if (table_slot >= 0)
+        game.table[table_slot].marked = !game.table[table_slot].marked;
+    const int hand_slot = hand_slot_at(x, y);
+    if (hand_slot >= 0)
+        play_human_card(hand_slot);
 }

@@ -47,7 +47,7 @@ static int sole_leader(const int *values, int count, int *best)
 void hand_points(const ScoreSheet *counts, int players, int rule_set, int points[MAX_PLAYERS])
 {
     const int n = players;
-    const bool complete = rule_set == 1;
+    const bool complete = rule_set == RULES_COMPLETE;
     int cards[MAX_PLAYERS] = {};
     int coins[MAX_PLAYERS] = {};
     int sevens[MAX_PLAYERS] = {};

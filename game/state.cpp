@@ -14,7 +14,7 @@ static GameState program_start_state(void)
     return state;
 }
 
-static const MatchSettings program_start_settings = {2, 31, 0, 0};
+static const MatchSettings program_start_settings = {2, 31, RULES_SIMPLE, LEVEL_NORMAL};
 
 GameState game = program_start_state();
 MatchSettings settings = program_start_settings;

@@ -50,11 +50,21 @@ struct GameState {
     int32_t captured[DECK_SIZE];  // 1 once card suit * 10 + rank is credited to a sheet in this hand
 };
 
+// A match's rule set and its computer players' level; settings and stored files hold these numbers.
+enum RuleSet {
+    RULES_SIMPLE = 0,    // "sencillas"
+    RULES_COMPLETE = 1,  // "completas"
+};
+enum Level {
+    LEVEL_NORMAL = 0,  // the default
+    LEVEL_EXPERT = 1,  // Experto
+};
+
 struct MatchSettings {
     int32_t player_count;   // 2, 3 or 4
     int32_t target_points;  // 11, 21 or 31
-    int32_t rule_set;       // 0 simple ("sencillas"), 1 complete ("completas")
-    int32_t level;          // 0 Normal (default), 1 Experto
+    int32_t rule_set;       // RULES_SIMPLE or RULES_COMPLETE
+    int32_t level;          // LEVEL_NORMAL or LEVEL_EXPERT
 };
 
 extern GameState game;

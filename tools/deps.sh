@@ -21,6 +21,8 @@ test_packages=(
     python3-numpy
     # fuzzing the store's readers
     clang libclang-rt-dev
+    # the layout of the sources (tools/format.sh)
+    clang-format
     # end-to-end runs in a real X window
     xvfb xdotool x11-apps imagemagick libx11-dev
     # the handheld's processor, emulated

@@ -42,7 +42,8 @@ inline std::vector<MatchPosition> match_positions(size_t count)
     engine_output.move_event = keep_match_position;
     seat_computer_players(&normal_player);
     for (unsigned seed = 1; kept_positions().size() < count; seed++) {
-        settings = MatchSettings{static_cast<int32_t>(2 + seed % 3), 21, static_cast<int32_t>(seed / 3 % 2), 0};
+        settings = MatchSettings{static_cast<int32_t>(2 + seed % 3), 21, static_cast<int32_t>(seed / 3 % 2),
+                                 LEVEL_NORMAL};
         srand(seed);
         play_match(SEAT0_NORMAL);
     }

@@ -24,8 +24,8 @@ void play_to_a_saved_position(void)
     reset_game_state();
     reset_engine_output();
     engine_output.checkpoint = keep_at_checkpoint;
-    settings = MatchSettings{4, 31, 1, 1};
-    seat_computer_players(level_player(1));
+    settings = MatchSettings{4, 31, RULES_COMPLETE, LEVEL_EXPERT};
+    seat_computer_players(level_player(LEVEL_EXPERT));
     seed_dice(17);
     checkpoints_left = 30;
     play_match(SEAT0_CAPTURE);

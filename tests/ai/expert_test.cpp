@@ -47,7 +47,7 @@ const std::vector<Position> &match_positions()
         reset_ai_state();
         reset_engine_output();
         engine_output.move_event = keep_position;
-        settings = MatchSettings{players, 11, players % 2, 1};
+        settings = MatchSettings{players, 11, players % 2, LEVEL_EXPERT};
         seat_computer_players(&expert_player);
         srand(500 + players);
         play_match(SEAT0_EXPERT);

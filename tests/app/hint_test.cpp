@@ -50,7 +50,7 @@ protected:
     // The frame runs along the card's own edges, so it shows even at the bottom of the screen.
     static bool framed(int slot)
     {
-        const SlotRect at = human_card_picture(slot);
+        const SlotRect at = hand_slot_picture(slot);
         const Uint32 yellow = rgb(255, 220, 0);
         return pixel(at.x + at.w / 2, at.y) == yellow && pixel(at.x, at.y + at.h / 2) == yellow &&
                pixel(at.x + at.w - 1, at.y + at.h - 1) == yellow;

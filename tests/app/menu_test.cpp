@@ -32,8 +32,8 @@ TEST_F(MenuTest, ValuePicturesFollowTheSettings)
     settings.player_count = 4;
     target_index = 0;
     settings.target_points = 11;
-    settings.rule_set = 1;
-    settings.level = 1;
+    settings.rule_set = RULES_COMPLETE;
+    settings.level = LEVEL_EXPERT;
     screen_mode = MENU_SCREEN;
     redraw_screen(screen);
     EXPECT_TRUE(shows(images.menu_players_value[2], 200, 75));
@@ -119,14 +119,14 @@ TEST_F(MenuTest, SettingsCycleThroughTheirValues)
     }
     pointer_y = 135;
     handle_menu_tap();
-    EXPECT_EQ(settings.rule_set, 1);
+    EXPECT_EQ(settings.rule_set, RULES_COMPLETE);
     handle_menu_tap();
-    EXPECT_EQ(settings.rule_set, 0);
+    EXPECT_EQ(settings.rule_set, RULES_SIMPLE);
     pointer_y = 160;
     handle_menu_tap();
-    EXPECT_EQ(settings.level, 1);
+    EXPECT_EQ(settings.level, LEVEL_EXPERT);
     handle_menu_tap();
-    EXPECT_EQ(settings.level, 0);
+    EXPECT_EQ(settings.level, LEVEL_NORMAL);
 }
 
 TEST_F(MenuTest, StartDealsAFreshMatchWithTheChosenPlayers)

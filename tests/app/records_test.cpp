@@ -27,7 +27,7 @@ TEST(Records, CountedOverSimulatedMatchesOfEverySetting)
     for (int level = 0; level <= 1; level++)
         for (int players = 2; players <= 4; players++) {
             reset_game_state();
-            settings = MatchSettings{players, 11, 1, level};
+            settings = MatchSettings{players, 11, RULES_COMPLETE, level};
             seat_computer_players(level_player(level));
             for (int m = 0; m < (level ? 2 : 6); m++) {
                 const MatchResult result = play_match(SEAT0_NORMAL);
@@ -64,7 +64,7 @@ TEST(Records, RunsOfWinsEndAtALossOrAnAbandonedMatch)
         {"a longer run later", "WLWWWW", 4, 4},
         {"an abandoned match ends it", "WWAW", 2, 1},
     };
-    const MatchSettings rules{2, 21, 0, 1};
+    const MatchSettings rules{2, 21, RULES_SIMPLE, LEVEL_EXPERT};
     for (const auto &c : cases) {
         reset_records();
         GameState end{};

@@ -64,7 +64,7 @@ protected:
     {
         engine_output.match_over = [] { screen_mode = MENU_SCREEN; };
         bind_saved_match();
-        settings = MatchSettings{3, 21, 1, 0};
+        settings = MatchSettings{3, 21, RULES_COMPLETE, LEVEL_NORMAL};
         seed_dice(5);
         screen_mode = GAME_SCREEN;
         start_match();

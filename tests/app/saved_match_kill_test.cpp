@@ -42,8 +42,8 @@ enum {
     bind_saved_match();
     seed_dice(seed);
     for (int m = 0;; m++) {
-        settings = MatchSettings{2 + m % 3, 11, m % 2, 0};
-        seat_computer_players(level_player(0));
+        settings = MatchSettings{2 + m % 3, 11, m % 2, LEVEL_NORMAL};
+        seat_computer_players(level_player(LEVEL_NORMAL));
         play_match(SEAT0_CAPTURE);
     }
 }

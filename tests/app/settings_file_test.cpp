@@ -91,8 +91,8 @@ TEST_F(SettingsFileTest, AFileOfTheLastRunSetsTheMenuAndTheSound)
     EXPECT_EQ(settings.player_count, 3);
     EXPECT_EQ(settings.target_points, 21);
     EXPECT_EQ(target_index, 1);
-    EXPECT_EQ(settings.rule_set, 1);
-    EXPECT_EQ(settings.level, 1);
+    EXPECT_EQ(settings.rule_set, RULES_COMPLETE);
+    EXPECT_EQ(settings.level, LEVEL_EXPERT);
     EXPECT_EQ(sound_on, 1);
     EXPECT_EQ(sound_volume, 2);
     redraw_screen(screen);

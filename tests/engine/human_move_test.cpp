@@ -26,16 +26,18 @@ static std::vector<int> flipped_by(int x, int y)
     return flipped;
 }
 
-TEST_F(HumanMove, TwoRowTapsHitInclusiveBoundsAndNothingBetween)
+// Each slot answers its rectangle and, where no other slot's rectangle lies, its card drawn two pixels right.
+TEST_F(HumanMove, TwoRowTapsHitInclusiveBoundsAndDrawnEdgesAndNothingBetween)
 {
     set_table(twelve_cards);
     struct Case {
         int x, y;
         std::vector<int> slots;
     } cases[] = {
-        {60, 70, {0}},   {91, 119, {0}},  {59, 70, {}},    {60, 69, {}},  {92, 70, {}},
-        {60, 120, {}},   {93, 121, {7}},  {256, 170, {11}}, {257, 170, {}}, {256, 171, {}},
-        {225, 70, {5}},  {60, 170, {6}},  {0, 0, {}},      {160, 200, {}},
+        {60, 70, {0}},   {91, 119, {0}},  {59, 70, {}},    {60, 69, {}},    {92, 70, {0}},
+        {60, 120, {}},   {93, 121, {7}},  {256, 170, {11}}, {258, 170, {11}}, {259, 170, {}},
+        {256, 171, {}},  {225, 70, {5}},  {60, 170, {6}},  {0, 0, {}},      {160, 200, {}},
+        {94, 80, {1}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(flipped_by(c.x, c.y), c.slots) << "tap at " << c.x << "," << c.y;
@@ -63,6 +65,7 @@ TEST_F(HumanMove, TappingASlotTwiceSelectsThenDeselectsAndEmptySlotsIgnoreTaps)
     EXPECT_EQ(flipped_by(70, 80), std::vector<int>{0});
     EXPECT_EQ(game.table[0].marked, 0);
     EXPECT_EQ(flipped_by(110, 80), std::vector<int>{});
+    EXPECT_EQ(flipped_by(93, 80), std::vector<int>{0}) << "the card's right edge, the next slot empty";
 }
 
 TEST_F(HumanMove, HandTapsHitInclusiveBounds)
@@ -72,7 +75,9 @@ TEST_F(HumanMove, HandTapsHitInclusiveBounds)
         int played;  // hand slot laid down, or -1
     } cases[] = {
         {123, 190, 0}, {154, 239, 0}, {155, 200, -1}, {156, 190, 1}, {122, 200, -1},
-        {123, 189, -1}, {220, 239, 2}, {221, 239, -1}, {187, 239, 1},
+        {123, 189, -1}, {220, 239, 2}, {187, 239, 1},
+        // The cards are drawn 34 pixels apart: their right edges answer too.
+        {188, 200, 1}, {221, 239, 2}, {222, 190, 2}, {223, 200, -1},
     };
     for (const Case &c : cases) {
         reset_all_and_record();

@@ -87,7 +87,7 @@ TEST(SavedMatch, EverySettingComesBackAsItWas)
 // right checksum, so that only the reader's judgement of the match refuses it).
 static std::vector<uint8_t> encoded_after(void (*change)(void))
 {
-    save_at_checkpoint(MatchSettings{3, 21, 1, 0}, 40);
+    save_at_checkpoint(MatchSettings{3, 21, RULES_COMPLETE, LEVEL_NORMAL}, 40);
     SavedMatch saved;
     std::string error;
     decode_saved_match(taken.data(), taken.size(), &saved, &error);
@@ -146,7 +146,7 @@ TEST(SavedMatch, ImpossibleMatchesAreRefusedByName)
 
 TEST(SavedMatch, DamagedFilesAreRefused)
 {
-    save_at_checkpoint(MatchSettings{2, 31, 0, 1}, 20);
+    save_at_checkpoint(MatchSettings{2, 31, RULES_SIMPLE, LEVEL_EXPERT}, 20);
     const std::vector<uint8_t> good = taken;
     SavedMatch saved;
     std::string error;

@@ -55,7 +55,7 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
         for (int players = 2; players <= 4; players++)
             for (int target : {11, 21, 31})
                 for (int rules = 0; rules <= 1; rules++) {
-                    settings = MatchSettings{players, target, rules, 0};
+                    settings = MatchSettings{players, target, rules, LEVEL_NORMAL};
                     for (int m = 0; m < 60; m++) {
                         MatchResult result = play_match(policy);
                         matches++;
@@ -112,7 +112,7 @@ TEST(Invariants, TheFirstBrokenOneIsNamed)
         engine_output.move_event = break_once;
         seat_computer_players(&normal_player);
         srand(7);
-        settings = MatchSettings{2, 11, 0, 0};
+        settings = MatchSettings{2, 11, RULES_SIMPLE, LEVEL_NORMAL};
         breakage = c.breakage;
         reported.clear();
         play_match(SEAT0_LAY);
@@ -202,7 +202,7 @@ TEST(Invariants, EachIsNamedWhenItAloneIsBroken)
         engine_output.move_event = break_one_check;
         seat_computer_players(&normal_player);
         srand(7);
-        settings = MatchSettings{2, 11, 0, 0};
+        settings = MatchSettings{2, 11, RULES_SIMPLE, LEVEL_NORMAL};
         break_kind = c.at;
         one_breakage = c.breakage;
         reported.clear();
@@ -252,7 +252,7 @@ TEST(Invariants, AHandWithMoreTakesThanItsCardsHoldHasNoLeftovers)
     // Fifteen takes of fifteen, each made while the cards in play were still worth what the takes before
     // it left: the deals go on as usual, and only the score finds that the hand held 225 for 220.
     reset_all_and_record();
-    settings = MatchSettings{2, 11, 0, 0};
+    settings = MatchSettings{2, 11, RULES_SIMPLE, LEVEL_NORMAL};
     MoveEvent event{};
     auto check = [&](MoveEventKind kind) {
         event.kind = kind;

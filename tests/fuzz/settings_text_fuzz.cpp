@@ -1,6 +1,7 @@
 // The reader of the remembered settings, on bytes in memory: what it accepts is in range and reads back
 // the same once written; what it refuses leaves the settings as they were.
 #include "app/settings_file.h"
+#include "game/state.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     std::vector<char> text(data, data + size);
-    const RememberedSettings defaults{2, 31, 0, 0, 1, 4};
+    const RememberedSettings defaults{2, 31, RULES_SIMPLE, LEVEL_NORMAL, 1, 4};
     RememberedSettings s = defaults;
     if (parse_settings(text.data(), text.size(), &s) != nullptr) {
         if (std::memcmp(&s, &defaults, sizeof s) != 0)
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     if (s.players < 2 || s.players > 4 || (s.points != 11 && s.points != 21 && s.points != 31) ||
-        s.rules < 0 || s.rules > 1 || s.level < 0 || s.level > 1 || s.sound < 0 || s.sound > 1 ||
+        s.rules < RULES_SIMPLE || s.rules > RULES_COMPLETE || s.level < LEVEL_NORMAL || s.level > LEVEL_EXPERT || s.sound < 0 || s.sound > 1 ||
         s.volume < 1 || s.volume > 5)
         std::abort();
     const std::string again = format_settings(s);

@@ -49,7 +49,7 @@ struct Options {
     int rules;
     long matches;
     Seat0Policy seat0;
-    int level;  // of the computer players at seats 1 and up: 0 Normal, 1 Experto
+    int level;  // of the computer players at seats 1 and up
     bool log;
     bool check;
     long interrupt_every;  // 0 = never
@@ -88,7 +88,7 @@ static std::string parse_options(int argc, char **argv, Options *options)
 {
     static const int players[] = {2, 3, 4};
     static const int targets[] = {11, 21, 31};
-    static const int rules[] = {0, 1};
+    static const int rules[] = {RULES_SIMPLE, RULES_COMPLETE};
     for (int i = 1; i < argc; i++) {
         const std::string name = argv[i];
         if (name == "--log") {
@@ -131,7 +131,7 @@ static std::string parse_options(int argc, char **argv, Options *options)
             takes = "capture, lay, normal or expert";
         } else if (name == "--level") {
             ok = value != nullptr && (strcmp(value, "normal") == 0 || strcmp(value, "expert") == 0);
-            options->level = ok && strcmp(value, "expert") == 0 ? 1 : 0;
+            options->level = ok && strcmp(value, "expert") == 0 ? LEVEL_EXPERT : LEVEL_NORMAL;
             takes = "normal or expert";
         } else if (name == "--interrupt-every") {
             ok = parse_number(value, 1, LONG_MAX, &number);

@@ -38,7 +38,7 @@ static void tap(const SlotRect &r)
 void play_seat0(Seat0Policy policy)
 {
     if (policy == SEAT0_NORMAL || policy == SEAT0_EXPERT) {
-        seat_players[0] = level_player(policy == SEAT0_EXPERT ? 1 : 0);
+        seat_players[0] = level_player(policy == SEAT0_EXPERT ? LEVEL_EXPERT : LEVEL_NORMAL);
         play_computer_turn(0);
         return;
     }

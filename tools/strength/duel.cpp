@@ -28,28 +28,28 @@ int main(int argc, char **argv)
 {
     long players = 0, target = 0, rules = 0, first = 0, last = 0;
     if (argc != 7 || !parse(argv[1], 2, 4, &players) || !parse(argv[2], 1, 99, &target) ||
-        !parse(argv[3], 0, 1, &rules) || !parse(argv[4], 0, 2147483647L, &first) ||
+        !parse(argv[3], RULES_SIMPLE, RULES_COMPLETE, &rules) || !parse(argv[4], 0, 2147483647L, &first) ||
         !parse(argv[5], first, 2147483647L, &last)) {
         fputs(usage, stderr);
         return 2;
     }
-    int levels[MAX_PLAYERS] = {};
+    int levels[MAX_PLAYERS] = {LEVEL_NORMAL, LEVEL_NORMAL, LEVEL_NORMAL, LEVEL_NORMAL};
     for (const char *seat = argv[6]; *seat != '\0'; seat++) {
         if (*seat < '0' || *seat >= '0' + players) {
             fputs(usage, stderr);
             return 2;
         }
-        levels[*seat - '0'] = 1;
+        levels[*seat - '0'] = LEVEL_EXPERT;
     }
     for (long seed = first; seed <= last; seed++) {
         reset_game_state();
         reset_ai_state();
         settings = MatchSettings{static_cast<int32_t>(players), static_cast<int32_t>(target),
-                                 static_cast<int32_t>(rules), 0};
+                                 static_cast<int32_t>(rules), LEVEL_NORMAL};
         for (int p = 0; p < MAX_PLAYERS; p++)
             seat_players[p] = level_player(levels[p]);
         srand(static_cast<unsigned>(seed));
-        const MatchResult result = play_match(levels[0] ? SEAT0_EXPERT : SEAT0_NORMAL);
+        const MatchResult result = play_match(levels[0] == LEVEL_EXPERT ? SEAT0_EXPERT : SEAT0_NORMAL);
         printf("%ld %d\n", seed, result.winner);
         fflush(stdout);
     }
