@@ -4,6 +4,7 @@
 #include "ai/ai.h"
 #include "app/app_state.h"
 #include "app/cursor.h"
+#include "app/displays.h"
 #include "app/draw.h"
 #include "app/frame_timing.h"
 #include "app/hint.h"
@@ -52,6 +53,7 @@ protected:
         reset_engine_output();
         reset_cursor();
         reset_frame_timing();
+        reset_display();
         reset_hint();
         seat_computer_players(&normal_player);
         screen = shared_screen;

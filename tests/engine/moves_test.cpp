@@ -20,6 +20,12 @@ static void choose_scripted_move(int, MoveChoice *choice) { *choice = scripted_m
 
 static const ComputerPlayer scripted_player = {choose_scripted_steal, choose_scripted_move};
 
+// Player 1's whole turn, each display recorded.
+static void play_turn_of_player_1(void)
+{
+    play_recorded(play_computer_turn(1), [] { return play_computer_turn(1); });
+}
+
 static TableTake take_of(std::vector<int> slots)
 {
     TableTake take{};
@@ -64,7 +70,7 @@ TEST(Moves, TheRulesCarryOutSoundChoicesAndLayOrSkipTheRest)
         scripted_move = MoveChoice{c.hand_slot, take_of(c.take)};
         seat_computer_players(&scripted_player);
 
-        EXPECT_TRUE(play_computer_turn(1)) << c.name;
+        play_turn_of_player_1();
         EXPECT_EQ(recorded_with("event"), c.events) << c.name;
         EXPECT_EQ(table_count(), c.table_left) << c.name;
         EXPECT_EQ(game.current_player, 0) << c.name << ": the turn passes whatever was chosen";
@@ -97,7 +103,7 @@ TEST(Moves, AChoiceThatNamesOneTableSlotTwiceIsRefused)
         scripted_move = MoveChoice{0, take_of(c.take)};
         seat_computer_players(&scripted_player);
 
-        EXPECT_TRUE(play_computer_turn(1)) << c.name;
+        play_turn_of_player_1();
         EXPECT_EQ(recorded_with("event"), c.events) << c.name;
         EXPECT_EQ(table_count(), 3) << c.name << ": both table cards stay and the hand card joins them";
         EXPECT_EQ(game.sheets[1].cards, 0) << c.name;
@@ -114,8 +120,8 @@ TEST(Moves, AnEmptySeatWaits)
     set_hand(1, "22");
     game.opening_pending = 0;
     game.current_player = 1;
-    EXPECT_FALSE(play_computer_turn(1));
-    advance_turns();
+    EXPECT_EQ(play_computer_turn(1).kind, DISPLAY_NONE);
+    play_recorded(advance_turns(), advance_turns);
     EXPECT_EQ(game.current_player, 1);
     EXPECT_TRUE(recorded.empty());
 }

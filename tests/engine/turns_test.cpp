@@ -43,21 +43,21 @@ TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
     for (const Case &c : cases) {
         reset_all_and_record();
         deal(c.players, c.first, c.table);
-        advance_turns();
+        play_recorded(advance_turns(), advance_turns);
 
         SCOPED_TRACE(testing::Message() << c.players << " players, first " << c.first << ", " << c.table);
         EXPECT_EQ(game.opening_pending, 0);
         EXPECT_EQ(game.current_player, 0);
         if (c.dealer < 0) {
             EXPECT_TRUE(recorded_with("event OPENING").empty());
-            EXPECT_TRUE(recorded_with("notice Escoba").empty());
+            EXPECT_TRUE(recorded_with("display OPENING_SWEEP").empty());
             continue;
         }
         const ScoreSheet &sheet = game.sheets[c.dealer];
         EXPECT_GE(sheet.cards, 4);
         EXPECT_GE(sheet.sweeps, 1);
         std::vector<std::string> expected = {"event OPENING " + std::to_string(c.dealer),
-                                             "notice Escoba de mano. 110 120 100"};
+                                             "display OPENING_SWEEP 100 " + std::to_string(c.dealer)};
         if (c.dealer == 0)
             expected.push_back(report_line(ACH_OPENING_SWEEP));
         EXPECT_EQ(std::vector<std::string>(recorded.begin(), recorded.begin() + expected.size()), expected);
@@ -68,7 +68,7 @@ TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
 TEST_F(Turns, OpeningSweepCountsExactlyTheFourCardsForTheDealer)
 {
     deal(3, 0, "09 00 11 21");  // the human moves first, so no one plays after the check
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
     const ScoreSheet &sheet = game.sheets[2];
     EXPECT_EQ(sheet.cards, 4);
     EXPECT_EQ(sheet.coins, 2);
@@ -88,10 +88,10 @@ TEST_F(Turns, HandEndReportsCleanRoundBeforeScoringAndDealsTheNextHand)
     game.next_card = 40;
     game.captures_since_deal = 0;
     game.last_capturer = 0;
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
 
     EXPECT_EQ(recorded, (std::vector<std::string>{report_line(ACH_CLEAN_ROUND), "event SCORE -1",
-                                                  "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}));
+                                                  "display NEW_HAND 150", "event HAND 0"}));
     EXPECT_EQ(game.current_player, 1);
     EXPECT_EQ(game.opening_pending, 1);
     EXPECT_EQ(game.next_card, 10);
@@ -104,7 +104,7 @@ TEST_F(Turns, RoundEndDealsAgainWithoutReportWhenTheHumanCaptured)
     set_hand(0, "");
     set_hand(1, "");
     game.captures_since_deal = 2;
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
     EXPECT_EQ(recorded, std::vector<std::string>{"event ROUND 0"});
     EXPECT_EQ(game.next_card, 16);
     EXPECT_EQ(game.captures_since_deal, 0);
@@ -113,7 +113,7 @@ TEST_F(Turns, RoundEndDealsAgainWithoutReportWhenTheHumanCaptured)
 TEST_F(Turns, EveryComputerPlaysInOneCallUntilTheHumanIsToMove)
 {
     deal(4, 1, "09 08 07 29");
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
     std::vector<std::string> movers;
     for (const std::string &line : recorded_with("event"))
         if (line.compare(0, 11, "event STEAL") != 0)
@@ -136,7 +136,7 @@ TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
         std::vector<std::string> expected;
     } cases[] = {
         {10, 0, {report_line(ACH_CLEAN_ROUND), "event ROUND 0"}},
-        {40, 0, {report_line(ACH_CLEAN_ROUND), "event SCORE -1", "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}},
+        {40, 0, {report_line(ACH_CLEAN_ROUND), "event SCORE -1", "display NEW_HAND 150", "event HAND 0"}},
         {10, 1, {"event ROUND 0"}},
     };
     for (const Case &c : cases) {
@@ -148,7 +148,7 @@ TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
         game.next_card = c.next_card;
         game.captures_since_deal = c.captures;
         game.last_capturer = 0;
-        advance_turns();
+        play_recorded(advance_turns(), advance_turns);
         EXPECT_EQ(recorded, c.expected) << "next card " << c.next_card << ", captures " << c.captures;
     }
 }
