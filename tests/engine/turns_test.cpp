@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "game/rules.h"
+#include "game/saved_match.h"
 #include "tests/engine/recorder.h"
 
 class Turns : public ::testing::Test {
@@ -150,5 +152,66 @@ TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
         game.last_capturer = 0;
         play_recorded(advance_turns(), advance_turns);
         EXPECT_EQ(recorded, c.expected) << "next card " << c.next_card << ", captures " << c.captures;
+    }
+}
+
+// The bytes of the match at its last checkpoint, and how much had been recorded by then.
+static std::vector<uint8_t> checkpoint_bytes;
+static size_t recorded_at_checkpoint;
+
+static void keep_checkpoint(void)
+{
+    checkpoint_bytes = encode_saved_match({});
+    recorded_at_checkpoint = recorded.size();
+}
+
+// Plays on from shown up to the match's end, or for stops calls of the sequencer, the human laying its
+// leftmost card whenever it is to move; every display and event recorded. Returns the last display.
+static Display play_on(Display shown, int stops)
+{
+    for (int stop = 0; stop < stops && (recorded.empty() || recorded.back() != "match_over"); stop++) {
+        if (shown.kind != DISPLAY_NONE) {
+            recorded.push_back(display_line(shown));
+        } else if (game.current_player == 0 && game.opening_pending == 0) {
+            int slot = 0;
+            while (slot < HAND_SLOTS - 1 && !is_occupied(game.hands[0][slot]))
+                slot++;
+            play_human_card(slot);
+        }
+        shown = advance_turns();
+    }
+    return shown;
+}
+
+// A match put away while a computer player's move is on the screen comes back at the step's start and
+// shows and plays the same moves again, as a saved match resumed after the program was stopped.
+TEST_F(Turns, AMatchLoadedDuringADisplayGoesOnFromTheCheckpointAlike)
+{
+    for (int players = 2; players <= 4; players++) {
+        reset_all_and_record();
+        settings.player_count = players;
+        engine_output.checkpoint = keep_checkpoint;
+        seed_dice(40 + players);
+        play_on(start_match(), 100000);
+        ASSERT_EQ(recorded.back(), "match_over");
+        const std::vector<std::string> whole = recorded;
+
+        // Again, up to the fifth computer move shown; then everything dropped and the checkpoint loaded.
+        reset_all_and_record();
+        settings.player_count = players;
+        engine_output.checkpoint = keep_checkpoint;
+        seed_dice(40 + players);
+        Display shown = start_match();
+        for (int moves = 0; moves < 5; moves += shown.kind == DISPLAY_MOVE)
+            shown = play_on(shown, 1);
+        const std::vector<std::string> before(recorded.begin(), recorded.begin() + recorded_at_checkpoint);
+        SavedMatch saved;
+        std::string error;
+        ASSERT_TRUE(decode_saved_match(checkpoint_bytes.data(), checkpoint_bytes.size(), &saved, &error)) << error;
+        reset_game_state();
+        restore_saved_match(saved);
+        recorded = before;
+        play_on(advance_turns(), 100000);
+        EXPECT_EQ(recorded, whole) << players << " players";
     }
 }
