@@ -56,12 +56,14 @@ void new_hand(void)
     emit_event(EVENT_HAND, game.current_player);
 }
 
+enum DealStage { DEAL_BEGINS, LAST_CARDS_SHOWN };
+
 Display deal_round(void)
 {
-    if (sequence.stage == 0) {
+    if (sequence.stage == DEAL_BEGINS) {
         deal_hands();
         if (game.next_card >= DECK_SIZE)
-            return stop_to_show(1, DISPLAY_LAST_CARDS, NOTICE_FRAMES);
+            return stop_to_show(LAST_CARDS_SHOWN, DISPLAY_LAST_CARDS, NOTICE_FRAMES);
     }
     game.captures_since_deal = 0;
     emit_event(EVENT_ROUND, game.current_player);

@@ -119,12 +119,14 @@ bool play_move(int player, const MoveChoice &move)
     return true;
 }
 
+enum OpeningStage { OPENING_BEGINS, OPENING_SHOWN };
+
 Display play_opening_sweep(void)
 {
     // The deal ended with the player after the dealer to move.
     const int dealer = game.current_player > 0 ? game.current_player - 1 : settings.player_count - 1;
     MoveChoice &sweep = sequence.shown;
-    if (sequence.stage == 0) {
+    if (sequence.stage == OPENING_BEGINS) {
         if (table_sum() != FIFTEEN)
             return rule_over();
         sweep = MoveChoice{-1, TableTake{}, MOVE_OPENING};
@@ -135,7 +137,7 @@ Display play_opening_sweep(void)
             }
         }
         announce_move(dealer, sweep);
-        return stop_to_show(1, DISPLAY_OPENING_SWEEP, NOTICE_FRAMES, dealer);
+        return stop_to_show(OPENING_SHOWN, DISPLAY_OPENING_SWEEP, NOTICE_FRAMES, dealer);
     }
     play_move(dealer, sweep);
     return rule_over();

@@ -122,13 +122,6 @@ TEST_F(FrameLoopTest, KingKeptLastIsReportedOnAnyTap)
     EXPECT_TRUE(reports.empty()) << "not on the menu";
 }
 
-// Runs the frames of the display running and of every display after it.
-static void run_displays_out(void)
-{
-    while (display_running())
-        run_frame();
-}
-
 TEST_F(FrameLoopTest, AFrameOnTheGameScreenLetsTheComputerPlayersMove)
 {
     // A match whose first turn fell to a computer player: the frame shows its move, and the frames after

@@ -97,8 +97,7 @@ TEST_F(KeptPictureTest, AFrameAfterAnyChangeShowsWhatAFullRedrawDraws)
         run_frame();
         c.change();
         // A display's own frames come first; the frame after them is the one compared.
-        while (display_running())
-            run_frame();
+        run_displays_out();
         run_frame();
         const std::vector<Uint8> kept = shown();
         redraw_screen(screen);
@@ -139,7 +138,6 @@ TEST_F(KeptPictureTest, ADisplayFlipsThePopupWhileItMoves)
     const unsigned long flips = flips_made;
     // 200 ms of frames on SDL's clock: the popup rises from below the screen and widens its bar.
     show_display(Display{DISPLAY_MOVE, 20, 1});
-    while (display_running())
-        run_frame();
+    run_displays_out();
     EXPECT_GT(flips_made, flips + 5);
 }

@@ -6,6 +6,7 @@
 #include "app/cursor.h"
 #include "app/displays.h"
 #include "app/draw.h"
+#include "app/frame_loop.h"
 #include "app/frame_timing.h"
 #include "app/hint.h"
 #include "app/images.h"
@@ -64,6 +65,13 @@ protected:
             for (Card &card : hand)
                 card = empty_card();
         SDL_FillRect(screen, NULL, 0);
+    }
+
+    // Runs the frames of the display running and of every display after it, as the frame loop does.
+    static void run_displays_out()
+    {
+        while (display_running())
+            run_frame();
     }
 
     static Card empty_card() { return Card{EMPTY_SUIT, 0, 0, 0}; }
