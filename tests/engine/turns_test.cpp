@@ -183,8 +183,9 @@ static Display play_on(Display shown, int stops)
     return shown;
 }
 
-// A match put away while a computer player's move is on the screen comes back at the step's start and
-// shows and plays the same moves again, as a saved match resumed after the program was stopped.
+// A match put away while something is on the screen (a computer's capture, steal or lay-down, a notice)
+// comes back at the step's start and shows and plays the same again, as a saved match resumed after the
+// program was stopped.
 TEST_F(Turns, AMatchLoadedDuringADisplayGoesOnFromTheCheckpointAlike)
 {
     for (int players = 2; players <= 4; players++) {
@@ -196,22 +197,24 @@ TEST_F(Turns, AMatchLoadedDuringADisplayGoesOnFromTheCheckpointAlike)
         ASSERT_EQ(recorded.back(), "match_over");
         const std::vector<std::string> whole = recorded;
 
-        // Again, up to the fifth computer move shown; then everything dropped and the checkpoint loaded.
-        reset_all_and_record();
-        settings.player_count = players;
-        engine_output.checkpoint = keep_checkpoint;
-        seed_dice(40 + players);
-        Display shown = start_match();
-        for (int moves = 0; moves < 5; moves += shown.kind == DISPLAY_MOVE)
-            shown = play_on(shown, 1);
-        const std::vector<std::string> before(recorded.begin(), recorded.begin() + recorded_at_checkpoint);
-        SavedMatch saved;
-        std::string error;
-        ASSERT_TRUE(decode_saved_match(checkpoint_bytes.data(), checkpoint_bytes.size(), &saved, &error)) << error;
-        reset_game_state();
-        restore_saved_match(saved);
-        recorded = before;
-        play_on(advance_turns(), 100000);
-        EXPECT_EQ(recorded, whole) << players << " players";
+        // Again, up to display number shown; then everything dropped and the last checkpoint loaded.
+        for (int shown_count = 1; shown_count <= 30; shown_count++) {
+            reset_all_and_record();
+            settings.player_count = players;
+            engine_output.checkpoint = keep_checkpoint;
+            seed_dice(40 + players);
+            Display shown = start_match();
+            for (int count = shown.kind != DISPLAY_NONE; count < shown_count; count += shown.kind != DISPLAY_NONE)
+                shown = play_on(shown, 1);
+            const std::vector<std::string> before(recorded.begin(), recorded.begin() + recorded_at_checkpoint);
+            SavedMatch saved;
+            std::string error;
+            ASSERT_TRUE(decode_saved_match(checkpoint_bytes.data(), checkpoint_bytes.size(), &saved, &error)) << error;
+            reset_game_state();
+            restore_saved_match(saved);
+            recorded = before;
+            play_on(advance_turns(), 100000);
+            EXPECT_EQ(recorded, whole) << players << " players, loaded during " << display_line(shown);
+        }
     }
 }
