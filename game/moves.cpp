@@ -129,6 +129,7 @@ Display play_opening_sweep(void)
     if (sequence.stage == OPENING_BEGINS) {
         if (table_sum() != FIFTEEN)
             return rule_over();
+        // The dealt cards are shaded while the sweep is shown.
         sweep = MoveChoice{-1, TableTake{}, MOVE_OPENING};
         for (int slot = 0; slot < OPENING_TABLE; slot++) {
             if (is_occupied(game.table[slot])) {
@@ -177,7 +178,7 @@ Display play_computer_turn(int player)
         // Step 2. The hand card: a choice the rules refuse is laid; an empty hand plays nothing.
         move = MoveChoice{-1, TableTake{}, MOVE_HAND_CARD};
         seated->choose_move(player, &move);
-        move.kind = MOVE_HAND_CARD;
+        move.kind = MOVE_HAND_CARD;  // whatever kind a player writes, its move plays a hand card
         const int slot = move.hand_slot;
         if (slot >= 0 && slot < HAND_SLOTS && is_occupied(game.hands[player][slot])) {
             if (move.take.count > 0 && move_is_lawful(player, move))
