@@ -1,5 +1,4 @@
-// Drawing the screen: the text primitive, the panel shapes, the game screen, the whole-screen redraw
-// and the blocking timed notice.
+// Drawing the screen: the text primitive, the panel shapes, the game screen and the whole-screen redraw.
 #pragma once
 
 #include "game/layout.h"
@@ -39,10 +38,8 @@ int total_lines(TextLine out[MAX_PANEL_LINES]);
 // Clears surface (the screen), draws the menu or the game screen, the popup, and flips.
 void redraw_screen(SDL_Surface *surface);
 // The frame loop's redraw: redraw_screen, unless no input was taken and nothing else the picture is drawn
-// from (the screen, the game, the settings, a display, the popup, a forced flip) changed since the last
-// redraw, when the screen already holds and shows that very picture.
+// from (the screen, the game, the settings, the popup, a forced flip) changed since the last redraw, when
+// the screen already holds and shows that very picture.
 void update_screen(SDL_Surface *surface, bool input_taken);
-// Redraws, lays text (may be NULL) at (x, y) over the picture and holds it for frames frames.
-void show_notice(const char *text, int x, int y, int frames);
-// Holds the current picture for frames frames of 10 ms while the popup keeps moving.
-void hold_frames(int frames);
+// Something was drawn over the last redraw (a display's text): the next update_screen redraws.
+void forget_kept_picture(void);

@@ -3,7 +3,6 @@
 
 #include "app/app_state.h"
 #include "app/cost_marks.h"
-#include "app/draw.h"
 #include "app/sound.h"
 #include "ai/ai.h"
 #include "ai/expert.h"
@@ -12,11 +11,6 @@
 #include "game/players.h"
 #include "game/state.h"
 
-static void winner_line(const char *text, int x, int y)
-{
-    draw_text_shadowed(screen, text, x, y, 255, 255, 255);
-}
-
 static void match_over(void)
 {
     screen_mode = MENU_SCREEN;
@@ -24,11 +18,9 @@ static void match_over(void)
 
 void bind_engine_output(void)
 {
-    // The game shows moves and sounds them, it does not log them; an achievement sounds with its popup.
+    // The game sounds moves (it shows what the sequencer returns), it does not log them; an achievement
+    // sounds with its popup.
     reset_engine_output();
-    engine_output.show_notice = show_notice;
-    engine_output.draw_winner_line = winner_line;
-    engine_output.hold_frames = hold_frames;
     engine_output.report = exp_unlock;
     engine_output.match_over = match_over;
     engine_output.move_event = play_event_sound;

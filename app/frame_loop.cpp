@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/cursor.h"
+#include "app/displays.h"
 #include "app/draw.h"
 #include "app/frame_input.h"
 #include "app/frame_timing.h"
@@ -176,12 +177,11 @@ void handle_event(const SDL_Event &event)
 
 bool dispatch_events(void)
 {
-    // An event whose handling held a display (the tap that starts a match plays the turns due) ends the
-    // frame's events: what was queued meanwhile waits for the next frame and that frame's pointer.
-    const unsigned long displays = displays_held;
+    // An event whose handling started a display (the tap that starts a match plays the turns due) ends
+    // the frame's events: what was queued meanwhile waits for the frame after the display.
     SDL_Event event;
     bool taken = false;
-    while (displays_held == displays && !quit_requested && take_event(&event)) {
+    while (!display_running() && !quit_requested && take_event(&event)) {
         handle_event(event);
         taken = true;
     }
@@ -190,6 +190,11 @@ bool dispatch_events(void)
 
 void run_frame(void)
 {
+    // A display's frames take the window's close and uncovering alone: taps, keys and buttons wait.
+    if (display_running()) {
+        run_display_frame();
+        return;
+    }
     begin_frame();
     const Uint32 frame_end = frame_clock() + FRAME_MS;
     // Input that came in since the last frame moves the pointer before it is read.
@@ -200,8 +205,11 @@ void run_frame(void)
 #endif
     read_pointer(&pointer_x, &pointer_y);
     const bool input_taken = dispatch_events();
-    if (screen_mode == GAME_SCREEN)
-        advance_turns();
+    if (!display_running() && screen_mode == GAME_SCREEN)
+        show_display(advance_turns());
+    // A display's first frame follows at once, the picture just drawn its own.
+    if (display_running())
+        return;
     update_screen(screen, input_taken);
     wait_for(frame_end);
 }

@@ -5,11 +5,11 @@ union SDL_Event;
 
 // Acts on one event as the frame loop does.
 void handle_event(const SDL_Event &event);
-// Takes the queued events and acts on each, up to one whose handling held a display; false when none
+// Takes the queued events and acts on each, up to one whose handling started a display; false when none
 // was queued.
 bool dispatch_events(void);
-// One frame: pointer, events, the turns due on the game screen, the redraw when anything changed, and a
-// sleep to the end of its 10 ms.
+// One frame: while a display runs, one of its frames; else pointer, events, the turns due on the game
+// screen up to the next display, the redraw when anything changed, and a sleep to the end of its 10 ms.
 void run_frame(void);
 // Runs frames until quit is requested.
 void run_frame_loop(void);

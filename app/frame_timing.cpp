@@ -7,7 +7,6 @@
 #include <cstring>
 
 unsigned long flips_made = 0;
-unsigned long displays_held = 0;
 
 // What the last flip showed, row after row; valid while shown_valid is 1.
 static Uint16 shown[SCREEN_WIDTH * SCREEN_HEIGHT];
@@ -80,6 +79,5 @@ void watch_display_events(void)
 void reset_frame_timing(void)
 {
     flips_made = 0;
-    displays_held = 0;
     shown_valid = 0;
 }

@@ -5,8 +5,7 @@
 
 enum { FRAME_MS = 10 };
 
-extern unsigned long flips_made;     // flips since program start; a skipped flip does not count
-extern unsigned long displays_held;  // blocking displays begun since program start
+extern unsigned long flips_made;  // flips since program start; a skipped flip does not count
 
 // Flips surface unless the screen already shows that very picture; returns whether it flipped.
 bool present_screen(SDL_Surface *surface);

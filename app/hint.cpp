@@ -14,7 +14,7 @@ void show_hint(void)
 {
     if (screen_mode != GAME_SCREEN || game.current_player != 0)
         return;
-    MoveChoice choice;
+    MoveChoice choice{-1, TableTake{}, MOVE_HAND_CARD};
     expert_player.choose_move(0, &choice);
     if (choice.hand_slot < 0 || choice.hand_slot >= HAND_SLOTS)
         return;

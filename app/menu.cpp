@@ -2,6 +2,7 @@
 #include "app/menu.h"
 
 #include "app/app_state.h"
+#include "app/displays.h"
 #include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/images.h"
@@ -50,7 +51,7 @@ static void start_game(void)
         abandon_saved_match();
     screen_mode = GAME_SCREEN;
     seat_level_players();
-    start_match();
+    show_display(start_match());
 }
 
 static void resume_game(void)

@@ -2,7 +2,7 @@
 #include "game/dice.h"
 #include "game/events.h"
 #include "game/output.h"
-#include "game/rules.h"
+#include "game/sequence.h"
 
 enum { SHUFFLE_SWAPS = 10000 };  // two draws of the dice each
 
@@ -56,11 +56,16 @@ void new_hand(void)
     emit_event(EVENT_HAND, game.current_player);
 }
 
-void deal_round(void)
+enum DealStage { DEAL_BEGINS, LAST_CARDS_SHOWN };
+
+Display deal_round(void)
 {
-    deal_hands();
-    if (game.next_card >= DECK_SIZE)
-        engine_output.show_notice("Ultimas cartas.", 120, 110, NOTICE_FRAMES);
+    if (sequence.stage == DEAL_BEGINS) {
+        deal_hands();
+        if (game.next_card >= DECK_SIZE)
+            return stop_to_show(LAST_CARDS_SHOWN, DISPLAY_LAST_CARDS, NOTICE_FRAMES);
+    }
     game.captures_since_deal = 0;
     emit_event(EVENT_ROUND, game.current_player);
+    return rule_over();
 }

@@ -3,8 +3,9 @@
 #include "game/events.h"
 #include "game/rules.h"
 
-void start_match(void)
+Display start_match(void)
 {
+    reset_turn_sequence();
     game.match_sweeps = 0;
     game.current_player = roll_dice() % settings.player_count;
     emit_event(EVENT_MATCH, game.current_player);
@@ -15,5 +16,5 @@ void start_match(void)
     new_hand();
     for (int p = 0; p < settings.player_count; p++)
         game.sheets[p].points = 0;
-    advance_turns();
+    return advance_turns();
 }

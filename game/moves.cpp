@@ -1,9 +1,9 @@
 // Every move carried out, for the human and the computer players alike: the opening sweep, a steal, a
-// capture and a lay-down, each credited, counted, checked and announced here and nowhere else.
+// capture and a lay-down, each checked, credited, counted and announced here and nowhere else; and a
+// computer player's turn, each of its moves shown before it is carried out.
 #include "game/achievement_ids.h"
 #include "game/events.h"
-#include "game/players.h"
-#include "game/rules.h"
+#include "game/sequence.h"
 
 const ComputerPlayer *seat_players[MAX_PLAYERS];
 
@@ -13,31 +13,12 @@ void seat_computer_players(const ComputerPlayer *player)
         seat = player;
 }
 
-// A computer player's move stays on the screen a while so that the human can follow it.
-static void show_move(int player)
+void mark_take(const TableTake &take)
 {
-    if (player != 0)
-        engine_output.show_notice(nullptr, 0, 0, SHOW_FRAMES);
-}
-
-// Credits every marked table card to player and empties its slot.
-static void take_marked(int player)
-{
-    for (Card &card : game.table) {
-        if (is_occupied(card) && card.marked) {
-            credit_card(player, card);
-            card.suit = EMPTY_SUIT;
-        }
-    }
-}
-
-static void count_sweep(int player)
-{
-    if (table_count() != 0)
-        return;
-    game.sheets[player].sweeps++;
-    if (player == 1)
-        engine_output.report(ACH_SWEEP_LEFT_TO_NEXT);
+    for (Card &card : game.table)
+        card.marked = 0;
+    for (int i = 0; i < take.count; i++)
+        game.table[take.slots[i]].marked = 1;
 }
 
 // Whether take names distinct occupied table slots in ascending order that make fifteen with value.
@@ -56,132 +37,167 @@ static bool take_makes_fifteen(const TableTake &take, int value)
     return value == FIFTEEN;
 }
 
-void mark_take(const TableTake &take)
+bool move_is_lawful(int player, const MoveChoice &move)
 {
-    for (Card &card : game.table)
-        card.marked = 0;
-    for (int i = 0; i < take.count; i++)
-        game.table[take.slots[i]].marked = 1;
+    if (player < 0 || player >= MAX_PLAYERS)
+        return false;
+    if (move.kind == MOVE_OPENING)
+        return take_makes_fifteen(move.take, 0) && move.take.count == table_count();
+    if (move.kind == MOVE_STEAL) {
+        bool holds_laid = false;
+        for (int i = 0; i < move.take.count && i < TABLE_SLOTS; i++)
+            holds_laid = holds_laid || move.take.slots[i] == game.last_laid_slot;
+        return holds_laid && take_makes_fifteen(move.take, 0);
+    }
+    if (move.kind != MOVE_HAND_CARD || move.hand_slot < 0 || move.hand_slot >= HAND_SLOTS)
+        return false;
+    const Card &card = game.hands[player][move.hand_slot];
+    return is_occupied(card) && (move.take.count == 0 || take_makes_fifteen(move.take, card_value(card)));
 }
 
-void play_opening_sweep(void)
+// Credits the table cards of take to player, in slot order, and empties their slots.
+static void take_cards(int player, const TableTake &take)
 {
-    if (table_sum() != FIFTEEN)
+    for (int i = 0; i < take.count; i++) {
+        Card &card = game.table[take.slots[i]];
+        credit_card(player, card);
+        card.suit = EMPTY_SUIT;
+    }
+}
+
+static void count_sweep(int player)
+{
+    if (table_count() != 0)
         return;
-    for (int slot = 0; slot < OPENING_TABLE; slot++)
-        if (is_occupied(game.table[slot]))
-            game.table[slot].marked = 1;
-    // The deal ended with the player after the dealer to move.
-    const int dealer = game.current_player > 0 ? game.current_player - 1 : settings.player_count - 1;
-    emit_event(EVENT_OPENING, dealer);
-    engine_output.show_notice("Escoba de mano.", 110, 120, NOTICE_FRAMES);
-    take_marked(dealer);
-    game.sheets[dealer].sweeps++;
-    if (dealer == 0)
-        engine_output.report(ACH_OPENING_SWEEP);
-    check_sevens_and_coins();
+    game.sheets[player].sweeps++;
+    if (player == 1)
+        engine_output.report(ACH_SWEEP_LEFT_TO_NEXT);
 }
 
-// A steal takes a fifteen holding the card laid last, without a hand card; it makes nobody the last capturer.
-static void steal(int player, const TableTake &take)
+bool play_move(int player, const MoveChoice &move)
 {
-    bool holds_laid = false;
-    for (int i = 0; i < take.count && i < TABLE_SLOTS; i++)
-        holds_laid = holds_laid || take.slots[i] == game.last_laid_slot;
-    if (!holds_laid || !take_makes_fifteen(take, 0))
-        return;
-    mark_take(take);
-    emit_event(EVENT_STEAL, player);
-    show_move(player);
-    take_marked(player);
-    check_sevens_and_coins();
-    count_sweep(player);
-}
-
-// The marked table cards and the hand card go to the mover's sheet.
-static void capture(int player, int hand_slot)
-{
-    Card &card = game.hands[player][hand_slot];
-    // The played card is drawn face up in the player's seat while marked.
+    if (!move_is_lawful(player, move))
+        return false;
+    if (move.kind == MOVE_OPENING) {
+        // Always a sweep, and not one a computer player left to the next: its own achievement.
+        take_cards(player, move.take);
+        game.sheets[player].sweeps++;
+        if (player == 0)
+            engine_output.report(ACH_OPENING_SWEEP);
+        check_sevens_and_coins();
+        return true;
+    }
+    if (move.kind == MOVE_STEAL) {
+        // A steal makes nobody the last capturer.
+        take_cards(player, move.take);
+        check_sevens_and_coins();
+        count_sweep(player);
+        return true;
+    }
+    Card &card = game.hands[player][move.hand_slot];
+    if (move.take.count == 0) {
+        // The lowest empty table slot; a full table takes nothing and the card stays in the hand.
+        const int slot = first_empty_table_slot();
+        if (slot < 0)
+            return false;
+        game.table[slot] = card;
+        game.table[slot].extra_mark = 0;
+        card.suit = EMPTY_SUIT;
+        game.last_laid_slot = slot;
+        return true;
+    }
+    // The played card leaves its slot marked, as it is shown face up while its capture is on screen; a
+    // saved match keeps that mark in the empty slot until the next deal.
     card.marked = 1;
-    emit_event(EVENT_CAPTURE, player, card);
     game.last_capturer = player;
-    show_move(player);
-    take_marked(player);
+    take_cards(player, move.take);
     check_sevens_and_coins();
     credit_card(player, card);
     card.suit = EMPTY_SUIT;
     check_sevens_and_coins();
     count_sweep(player);
-}
-
-// The hand card goes to the lowest empty table slot; a full table takes nothing and it stays in the hand.
-static bool lay(int player, int hand_slot)
-{
-    Card &card = game.hands[player][hand_slot];
-    const int slot = first_empty_table_slot();
-    emit_event(EVENT_LAY, player, card, slot);
-    if (slot < 0)
-        return false;
-    game.table[slot] = card;
-    game.table[slot].extra_mark = 0;
-    card.suit = EMPTY_SUIT;
-    game.last_laid_slot = slot;
-    game.table[slot].marked = 1;
-    show_move(player);
-    game.table[slot].marked = 0;
     return true;
 }
 
-void play_human_card(int hand_slot)
+enum OpeningStage { OPENING_BEGINS, OPENING_SHOWN };
+
+Display play_opening_sweep(void)
 {
-    if (game.current_player != 0 || hand_slot < 0 || hand_slot >= HAND_SLOTS ||
-        !is_occupied(game.hands[0][hand_slot]))
-        return;
-    int sum = card_value(game.hands[0][hand_slot]);
-    int selected = 0;
-    for (const Card &card : game.table) {
-        if (is_occupied(card) && card.marked) {
-            sum += card_value(card);
-            selected++;
+    // The deal ended with the player after the dealer to move.
+    const int dealer = game.current_player > 0 ? game.current_player - 1 : settings.player_count - 1;
+    MoveChoice &sweep = sequence.shown;
+    if (sequence.stage == OPENING_BEGINS) {
+        if (table_sum() != FIFTEEN)
+            return rule_over();
+        // The dealt cards are shaded while the sweep is shown.
+        sweep = MoveChoice{-1, TableTake{}, MOVE_OPENING};
+        for (int slot = 0; slot < OPENING_TABLE; slot++) {
+            if (is_occupied(game.table[slot])) {
+                game.table[slot].marked = 1;
+                sweep.take.slots[sweep.take.count++] = slot;
+            }
         }
+        announce_move(dealer, sweep);
+        return stop_to_show(OPENING_SHOWN, DISPLAY_OPENING_SWEEP, NOTICE_FRAMES, dealer);
     }
-    if (selected == 0) {
-        if (lay(0, hand_slot))
-            pass_turn();
-        return;
-    }
-    // A refusal keeps the selection, so the human can change it and try again.
-    if (sum != FIFTEEN)
-        return;
-    capture(0, hand_slot);
-    pass_turn();
+    play_move(dealer, sweep);
+    return rule_over();
 }
 
-bool play_computer_turn(int player)
+enum TurnStage { TURN_BEGINS, TURN_STEAL_SHOWN, TURN_CAPTURE_SHOWN, TURN_LAY_SHOWN };
+
+// The shown move's cards are shaded on the table, a capture's hand card face up in the mover's seat;
+// its event goes out as it is shown.
+static Display show_move(int player, TurnStage stage)
+{
+    const MoveChoice &move = sequence.shown;
+    mark_take(move.take);
+    if (move.kind == MOVE_HAND_CARD)
+        game.hands[player][move.hand_slot].marked = 1;
+    announce_move(player, move);
+    return stop_to_show(stage, DISPLAY_MOVE, SHOW_FRAMES, player);
+}
+
+Display play_computer_turn(int player)
 {
     const ComputerPlayer *seated = seat_players[player];
-    if (seated == nullptr)
-        return false;
-    // A fifteen that holds the card laid last is taken first, without playing a hand card.
-    TableTake take{};
-    const bool something_laid = game.last_laid_slot >= 0 && game.last_laid_slot < TABLE_SLOTS;
-    if (something_laid && seated->choose_steal(player, &take))
-        steal(player, take);
+    MoveChoice &move = sequence.shown;
+    if (sequence.stage == TURN_BEGINS) {
+        if (seated == nullptr)
+            return rule_over();
+        // Step 1. A fifteen that holds the card laid last is taken first, without playing a hand card.
+        move = MoveChoice{-1, TableTake{}, MOVE_STEAL};
+        const bool something_laid = game.last_laid_slot >= 0 && game.last_laid_slot < TABLE_SLOTS;
+        if (something_laid && seated->choose_steal(player, &move.take) && move_is_lawful(player, move))
+            return show_move(player, TURN_STEAL_SHOWN);
+    }
+    if (sequence.stage == TURN_STEAL_SHOWN)
+        play_move(player, move);
 
-    MoveChoice choice{};
-    choice.hand_slot = -1;
-    seated->choose_move(player, &choice);
-    const int slot = choice.hand_slot;
-    // A choice the rules refuse lays the hand card; an empty hand plays nothing.
-    if (slot >= 0 && slot < HAND_SLOTS && is_occupied(game.hands[player][slot])) {
-        if (choice.take.count > 0 && take_makes_fifteen(choice.take, card_value(game.hands[player][slot]))) {
-            mark_take(choice.take);
-            capture(player, slot);
-        } else {
-            lay(player, slot);
+    if (sequence.stage == TURN_BEGINS || sequence.stage == TURN_STEAL_SHOWN) {
+        // Step 2. The hand card: a choice the rules refuse is laid; an empty hand plays nothing.
+        move = MoveChoice{-1, TableTake{}, MOVE_HAND_CARD};
+        seated->choose_move(player, &move);
+        move.kind = MOVE_HAND_CARD;  // whatever kind a player writes, its move plays a hand card
+        const int slot = move.hand_slot;
+        if (slot >= 0 && slot < HAND_SLOTS && is_occupied(game.hands[player][slot])) {
+            if (move.take.count > 0 && move_is_lawful(player, move))
+                return show_move(player, TURN_CAPTURE_SHOWN);
+            move.take = TableTake{};
+            announce_move(player, move);
+            // A laid card is shown shaded where it lies.
+            if (play_move(player, move)) {
+                game.table[game.last_laid_slot].marked = 1;
+                return stop_to_show(TURN_LAY_SHOWN, DISPLAY_MOVE, SHOW_FRAMES, player);
+            }
         }
     }
+
+    // Step 3. The move shown is carried out, and the turn passes.
+    if (sequence.stage == TURN_CAPTURE_SHOWN)
+        play_move(player, move);
+    else if (sequence.stage == TURN_LAY_SHOWN)
+        game.table[game.last_laid_slot].marked = 0;
     pass_turn();
-    return true;
+    return rule_over();
 }

@@ -1,16 +1,13 @@
 // The engine's output record and its silent default bindings.
 #include "game/output.h"
 
-static void no_notice(const char *, int, int, int) {}
-static void no_winner_line(const char *, int, int) {}
-static void no_frames(int) {}
 static void no_report(int) {}
 static void no_match_over(void) {}
 static void no_move_event(const MoveEvent *) {}
 static void no_checkpoint(void) {}
 
 static const EngineOutput silent_output = {
-    no_notice, no_winner_line, no_frames, no_report, no_match_over, no_move_event, no_checkpoint,
+    no_report, no_match_over, no_move_event, no_checkpoint,
 };
 
 EngineOutput engine_output = silent_output;

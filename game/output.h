@@ -1,6 +1,6 @@
-// The engine's one way out: everything it shows or reports goes through these function pointers.
-// The game binds them to the screen and the achievement service, the simulator to its log, tests to
-// recorders; by default they do nothing, so the engine runs without a screen.
+// The engine's one way out: everything it reports goes through these function pointers (what it stops
+// to show, the sequencer returns). The game binds them to the achievement service and its sounds, the
+// simulator to its log, tests to recorders; by default they do nothing, so the engine runs without a screen.
 #pragma once
 
 #include "game/state.h"
@@ -8,9 +8,9 @@
 enum MoveEventKind {
     EVENT_MATCH,    // a match starts; player = the first player drawn
     EVENT_HAND,     // new_hand has dealt; player = current_player when it dealt
-    EVENT_OPENING,  // an opening sweep was found, before it is shown and credited; player = the dealer
-    EVENT_STEAL,    // a steal was found, before it is shown and credited
-    EVENT_CAPTURE,  // a capture was decided, before anything is credited; card = the hand card
+    EVENT_OPENING,  // an opening sweep was found, as it is shown, before it is credited; player = the dealer
+    EVENT_STEAL,    // a steal was found, as it is shown, before it is credited
+    EVENT_CAPTURE,  // a capture was decided, as it is shown, before anything is credited; card = the hand card
     EVENT_LAY,      // a lay-down was decided; card = the hand card, slot = table slot or -1 (full table)
     EVENT_ROUND,    // deal_round has dealt
     EVENT_SCORE,    // take_leftovers and score_hand have run
@@ -27,19 +27,14 @@ struct MoveEvent {
 };
 
 struct EngineOutput {
-    // Redraws the screen, shows text (may be null) at (x, y) and holds the picture for frames frames.
-    void (*show_notice)(const char *text, int x, int y, int frames);
-    // Draws a line of white text over the current screen contents, without a redraw.
-    void (*draw_winner_line)(const char *text, int x, int y);
-    // Holds the current picture for frames frames while the popup keeps moving.
-    void (*hold_frames)(int frames);
     // The human has earned achievement id (the service ignores repeats).
     void (*report)(int id);
     // The match has ended: the menu is shown again.
     void (*match_over)(void);
     void (*move_event)(const MoveEvent *event);
     // The match stands where it can be saved and resumed from: each step of the turn sequencer starts
-    // here, the match's first too. A resume calls advance_turns on the loaded state.
+    // here, the match's first too, never while something is shown. A resume calls advance_turns on the
+    // loaded state.
     void (*checkpoint)(void);
 };
 

@@ -1,5 +1,5 @@
-// The seat of the computer players: what they choose, as plain data, and who sits where. The rules carry
-// out every choice; a player only looks at the game and decides.
+// A move as a value, whoever makes it, and the seat of the computer players who choose one. The rules
+// carry out every move; a player only looks at the game and decides.
 #pragma once
 
 #include "game/state.h"
@@ -12,9 +12,17 @@ struct TableTake {
 // The cards of take become the table's only marked ones, as a selection of taps would leave them.
 void mark_take(const TableTake &take);
 
+enum MoveKind {
+    MOVE_HAND_CARD,  // a hand card played: it captures take, or with take empty it is laid
+    MOVE_STEAL,      // a fifteen holding the card laid last, taken without a hand card
+    MOVE_OPENING,    // the dealer takes the four cards just dealt to the table, which make fifteen
+};
+
+// One move of any player: the rules' own, Experto, the coach's hint, the human's taps once resolved.
 struct MoveChoice {
-    int32_t hand_slot;  // -1 for an empty hand
+    int32_t hand_slot;  // -1 for an empty hand; unused by a steal and an opening sweep
     TableTake take;     // count 0: the hand card is laid
+    int32_t kind;       // a MoveKind; the zero of a player's choice is a hand card
 };
 
 struct ComputerPlayer {

@@ -4,6 +4,7 @@
 
 #include "game/checksum.h"
 #include "game/invariants.h"
+#include "game/rules.h"
 
 static const char magic[] = "TOLVANDA PARTIDA\n";
 enum {
@@ -212,4 +213,6 @@ void restore_saved_match(const SavedMatch &saved)
     settings = saved.settings;
     restore_dice(saved.dice);
     resume_invariant_checks();
+    // A match is saved at the start of a step: whatever was being shown is played again from there.
+    reset_turn_sequence();
 }

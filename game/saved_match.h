@@ -26,5 +26,6 @@ std::vector<uint8_t> encode_saved_match(const std::vector<uint8_t> &program_part
 // Reads bytes into *out; false with *error saying what is wrong (truncated, not a saved match, another
 // version, damaged, or a match that cannot be) and *out unspecified. Touches nothing in play.
 bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std::string *error);
-// Puts a decoded match in play: game, settings and the dice as they stood (the event checks too).
+// Puts a decoded match in play: game, settings and the dice as they stood (the event checks too), the
+// turn sequencer at the start of a step.
 void restore_saved_match(const SavedMatch &saved);

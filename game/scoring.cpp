@@ -1,9 +1,7 @@
 // The end of a hand: the leftovers, the points of the hand and whether the match is won.
-#include <cstdio>
-
 #include "game/achievement_ids.h"
 #include "game/events.h"
-#include "game/rules.h"
+#include "game/sequence.h"
 
 enum {
     MATCH_SWEEPS_NEEDED = 5,
@@ -115,12 +113,20 @@ int match_winner(const int *totals, int players, int target)
     return best > 0 && ties == 0 ? winner : -1;
 }
 
-void finish_hand(void)
+enum HandEndStage { HAND_END_BEGINS, NEW_HAND_SHOWN, WINNER_SHOWN };
+
+Display finish_hand(void)
 {
-    take_leftovers();
-    score_hand();
-    emit_event(EVENT_SCORE, -1);
-    engine_output.show_notice("Nueva mano. Barajando...", 100, 110, SHOW_FRAMES);
+    if (sequence.stage == HAND_END_BEGINS) {
+        take_leftovers();
+        score_hand();
+        emit_event(EVENT_SCORE, -1);
+        return stop_to_show(NEW_HAND_SHOWN, DISPLAY_NEW_HAND, SHOW_FRAMES);
+    }
+    if (sequence.stage == WINNER_SHOWN) {
+        engine_output.match_over();
+        return rule_over();
+    }
 
     int totals[MAX_PLAYERS];
     for (int p = 0; p < settings.player_count; p++)
@@ -130,17 +136,10 @@ void finish_hand(void)
         // The next hand starts with the next player, so the previous first player deals it.
         new_hand();
         pass_turn();
-        return;
+        return rule_over();
     }
     emit_event(EVENT_WIN, winner);
-    char result[40];
-    if (winner == 0)
-        snprintf(result, sizeof result, "Has ganado la partida.");
-    else
-        snprintf(result, sizeof result, "Ha ganado el jugador %i.", winner + 1);
-    engine_output.draw_winner_line(result, 100, 120);
     if (winner == 0)
         check_match_win();
-    engine_output.hold_frames(SHOW_FRAMES);
-    engine_output.match_over();
+    return stop_to_show(WINNER_SHOWN, DISPLAY_WINNER, SHOW_FRAMES, winner);
 }

@@ -1,6 +1,8 @@
 // The game state record and the helpers shared by every capture path.
 #include "game/state.h"
 
+#include "game/rules.h"
+
 static GameState program_start_state(void)
 {
     GameState state{};
@@ -23,6 +25,7 @@ void reset_game_state(void)
 {
     game = program_start_state();
     settings = program_start_settings;
+    reset_turn_sequence();
 }
 
 int table_count(void)

@@ -70,7 +70,7 @@ struct MatchSettings {
 extern GameState game;
 extern MatchSettings settings;
 
-// Sets game and settings back to their program-start values.
+// Sets game and settings back to their program-start values, with no rule under way.
 void reset_game_state(void);
 
 inline bool is_occupied(const Card &card) { return card.suit <= 3; }

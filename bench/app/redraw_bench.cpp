@@ -2,6 +2,7 @@
 // game's own pictures and font. Under callgrind, redraw_screen's inclusive cost over its calls gives
 // the instructions per frame.
 #include "app/app_state.h"
+#include "app/displays.h"
 #include "app/draw.h"
 #include "app/images.h"
 #include "exp/exp.h"
@@ -74,8 +75,11 @@ static void BM_move_display(benchmark::State &state)
     set_up_four_player_game();
     popup_set_clock(nullptr);
     popup_queue.clear();
-    for (auto _ : state)
-        show_notice(nullptr, 0, 0, 150);
+    for (auto _ : state) {
+        show_display(Display{DISPLAY_MOVE, 150, 1});
+        while (display_running())
+            run_display_frame();
+    }
 }
 BENCHMARK(BM_move_display)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

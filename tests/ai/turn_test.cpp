@@ -12,7 +12,8 @@
 
 namespace {
 
-// What the turn sent out, in order, and what the table and the mover's hand looked like at each notice.
+// What the turn sent out and showed, in order, and what the table and the mover's hand looked like at
+// each display.
 struct Recording {
     std::vector<std::string> log;
     std::vector<MoveEvent> events;
@@ -21,15 +22,17 @@ struct Recording {
         std::vector<int> marked_table_slots;
         std::vector<int> marked_hand_slots;
     };
-    std::vector<Picture> notices;
+    std::vector<Picture> displays;
 };
 
 Recording recording;
 int recorded_player = 1;
 
-void record_notice(const char *text, int, int, int frames)
+void record_display(const Display &display)
 {
-    recording.log.push_back("notice " + std::to_string(frames) + (text ? text : ""));
+    // A computer turn shows nothing but its moves, each by its mover.
+    const bool own_move = display.kind == DISPLAY_MOVE && display.player == recorded_player;
+    recording.log.push_back((own_move ? "move shown " : "something else shown ") + std::to_string(display.frames));
     Recording::Picture picture;
     for (int slot = 0; slot < TABLE_SLOTS; slot++)
         if (is_occupied(game.table[slot]) && game.table[slot].marked)
@@ -37,7 +40,7 @@ void record_notice(const char *text, int, int, int frames)
     for (int slot = 0; slot < HAND_SLOTS; slot++)
         if (is_occupied(game.hands[recorded_player][slot]) && game.hands[recorded_player][slot].marked)
             picture.marked_hand_slots.push_back(slot);
-    recording.notices.push_back(picture);
+    recording.displays.push_back(picture);
 }
 
 void record_report(int id)
@@ -56,10 +59,16 @@ void start_recording(int player)
 {
     recording = Recording{};
     recorded_player = player;
-    engine_output.show_notice = record_notice;
     engine_output.report = record_report;
     engine_output.move_event = record_event;
     game.current_player = player;
+}
+
+// The whole turn, each display recorded as the screen would show it before the turn goes on.
+void play_turn(int player)
+{
+    for (Display shown = play_computer_turn(player); shown.kind != DISPLAY_NONE; shown = play_computer_turn(player))
+        record_display(shown);
 }
 
 std::vector<std::string> cards_of(const MoveEvent &event)
@@ -81,9 +90,9 @@ TEST(ComputerMove, StealThenCaptureThenPass)
     put_hand(1, none(), C(2, 1), none());
     start_recording(1);
 
-    play_computer_turn(1);
+    play_turn(1);
 
-    const std::vector<std::string> expected_log = {"event STEAL", "notice 150", "event CAPTURE", "notice 150",
+    const std::vector<std::string> expected_log = {"event STEAL", "move shown 150", "event CAPTURE", "move shown 150",
                                                     "report " + std::to_string(ACH_SWEEP_LEFT_TO_NEXT)};
     EXPECT_EQ(expected_log, recording.log);
     ASSERT_EQ(2u, recording.events.size());
@@ -94,9 +103,9 @@ TEST(ComputerMove, StealThenCaptureThenPass)
     EXPECT_EQ(1, recording.events[1].card.suit);
     EXPECT_EQ(2 - 1, recording.events[1].card.rank);
     // The steal's cards shaded; then the capture's cards shaded with the played card face up.
-    EXPECT_EQ((std::vector<int>{0, 2}), recording.notices[0].marked_table_slots);
-    EXPECT_EQ((std::vector<int>{1, 4}), recording.notices[1].marked_table_slots);
-    EXPECT_EQ(std::vector<int>{1}, recording.notices[1].marked_hand_slots);
+    EXPECT_EQ((std::vector<int>{0, 2}), recording.displays[0].marked_table_slots);
+    EXPECT_EQ((std::vector<int>{1, 4}), recording.displays[1].marked_table_slots);
+    EXPECT_EQ(std::vector<int>{1}, recording.displays[1].marked_hand_slots);
 
     EXPECT_EQ(0, table_count());
     EXPECT_FALSE(is_occupied(game.hands[1][1]));
@@ -137,7 +146,7 @@ TEST(ComputerMove, SweepsAreCountedAndPlayerOnesReported)
             put_hand(c.player, none(), none(), C(5, 3));
         }
         start_recording(c.player);
-        play_computer_turn(c.player);
+        play_turn(c.player);
         EXPECT_EQ(1, game.sheets[c.player].sweeps);
         EXPECT_EQ(c.reports, recording.reports);
         // A steal makes nobody the last capturer.
@@ -156,7 +165,7 @@ TEST(ComputerMove, SevensAndCoinsAreCheckedAfterEachCrediting)
     game.last_laid_slot = 1;
     put_hand(1, C(7, 2), none(), none());
     start_recording(1);
-    play_computer_turn(1);
+    play_turn(1);
     EXPECT_EQ((std::vector<int>{ACH_ALL_SEVENS, ACH_ALL_SEVENS, ACH_ALL_SEVENS, ACH_SWEEP_LEFT_TO_NEXT}),
               recording.reports);
     EXPECT_EQ(4, game.sheets[1].cards);
@@ -168,13 +177,13 @@ TEST(ComputerMove, LayDownIsShownShadedThenCleared)
     put_table({{0, C(8, 1)}, {2, C(1, 2)}});
     put_hand(1, C(2, 1), none(), none());
     start_recording(1);
-    play_computer_turn(1);
+    play_turn(1);
 
     ASSERT_EQ(1u, recording.events.size());
     EXPECT_EQ(EVENT_LAY, recording.events[0].kind);
     EXPECT_EQ(1, recording.events[0].slot);
-    EXPECT_EQ((std::vector<std::string>{"event LAY", "notice 150"}), recording.log);
-    EXPECT_EQ(std::vector<int>{1}, recording.notices[0].marked_table_slots);
+    EXPECT_EQ((std::vector<std::string>{"event LAY", "move shown 150"}), recording.log);
+    EXPECT_EQ(std::vector<int>{1}, recording.displays[0].marked_table_slots);
     EXPECT_EQ(1, game.table[1].rank);
     EXPECT_EQ(0, game.table[1].marked);
     EXPECT_EQ(1, game.last_laid_slot);
@@ -196,12 +205,12 @@ TEST(ComputerMove, FullTableLaysNothingAndPasses)
     ASSERT_EQ(TABLE_SLOTS, slot);
     put_hand(2, C(10, 3), none(), none());
     start_recording(2);
-    play_computer_turn(2);
+    play_turn(2);
 
     ASSERT_EQ(1u, recording.events.size());
     EXPECT_EQ(EVENT_LAY, recording.events[0].kind);
     EXPECT_EQ(-1, recording.events[0].slot);
-    EXPECT_TRUE(recording.notices.empty());
+    EXPECT_TRUE(recording.displays.empty());
     EXPECT_TRUE(is_occupied(game.hands[2][0]));
     EXPECT_EQ(TABLE_SLOTS, table_count());
     EXPECT_EQ(NO_SLOT, game.last_laid_slot);

@@ -1,4 +1,5 @@
 // The frame loop's event table, the taps on the game screen and the king check before them.
+#include "app/displays.h"
 #include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/frame_loop.h"
@@ -123,14 +124,18 @@ TEST_F(FrameLoopTest, KingKeptLastIsReportedOnAnyTap)
 
 TEST_F(FrameLoopTest, AFrameOnTheGameScreenLetsTheComputerPlayersMove)
 {
-    // A match whose first turn fell to a computer player: the frame plays it before the redraw.
+    // A match whose first turn fell to a computer player: the frame shows its move, and the frames after
+    // it play the move and end with the redraw.
     settings.player_count = 2;
     pointer_x = 260;
     pointer_y = 180;
     handle_menu_tap();
     ASSERT_EQ(screen_mode, GAME_SCREEN);
+    run_displays_out();
     game.current_player = 1;
     run_frame();
+    EXPECT_TRUE(display_running()) << "the computer's move is shown";
+    run_displays_out();
     EXPECT_EQ(game.current_player, 0);
     EXPECT_EQ(pixel(55, 65), rgb(0, 128, 0)) << "the frame ends with the game screen drawn";
 }
@@ -171,20 +176,30 @@ TEST_F(FrameLoopTest, AnUncoveredWindowIsFlippedAgainWhenItsEventComesThroughThe
     EXPECT_EQ(flips_made, 2u);
 
     // The same while a display holds the frames and the frame loop takes no events.
-    hold_frames(3);
+    show_display(Display{DISPLAY_MOVE, 3, 1});
+    run_displays_out();
     ASSERT_EQ(flips_made, 2u);
+    show_display(Display{DISPLAY_MOVE, 3, 1});
     ASSERT_EQ(SDL_PushEvent(&exposed), 0);
-    hold_frames(3);
+    run_displays_out();
     EXPECT_EQ(flips_made, 3u) << "a display's frames show the uncovered window again";
 }
 
 TEST_F(FrameLoopTest, ADisplayHoldsItsFramesWithoutFlippingAStillPicture)
 {
+    // The human to move once the display is over: the rules wait and the picture stays.
+    screen_mode = GAME_SCREEN;
+    game.opening_pending = 0;
+    game.hands[0][0] = card(1, 4);
     redraw_screen(screen);
     const unsigned long flips = flips_made;
-    hold_frames(20);
+    show_display(Display{DISPLAY_MOVE, 20, 1});
+    for (int frame = 0; frame < 20; frame++) {
+        EXPECT_TRUE(display_running()) << "frame " << frame;
+        run_frame();
+    }
+    EXPECT_FALSE(display_running());
     EXPECT_EQ(flips_made, flips);
-    EXPECT_EQ(displays_held, 1u);
 }
 
 TEST_F(FrameLoopTest, AWindowClosedDuringADisplayEndsItAndTheDisplaysAfterIt)
@@ -192,11 +207,16 @@ TEST_F(FrameLoopTest, AWindowClosedDuringADisplayEndsItAndTheDisplaysAfterIt)
     SDL_Event close = quit_event();
     ASSERT_EQ(SDL_PushEvent(&close), 0);
     const Uint32 start = SDL_GetTicks();
-    show_notice(nullptr, 0, 0, 1000);
+    show_display(Display{DISPLAY_MOVE, 1000, 1});
+    int frames = 0;
+    for (; display_running() && frames < 1000; frames++)
+        run_frame();
     EXPECT_EQ(quit_requested, 1);
+    EXPECT_EQ(frames, 1) << "the display ends with the frame that took the close";
     EXPECT_LT(SDL_GetTicks() - start, 1000u) << "ten seconds of frames were not all held";
     const unsigned long flips = flips_made;
-    show_notice("Ultimas cartas.", 120, 110, 100);
+    show_display(Display{DISPLAY_LAST_CARDS, 100, -1});
+    EXPECT_FALSE(display_running());
     EXPECT_EQ(flips_made, flips) << "nothing more is shown once the window is closed";
 }
 
@@ -222,7 +242,7 @@ TEST_F(FrameLoopTest, ATapQueuedDuringTheFirstComputerMoveWaitsForTheNextFrame)
     pointer_y = 180;
     dispatch_events();
     ASSERT_EQ(screen_mode, GAME_SCREEN);
-    EXPECT_GE(displays_held, 1u) << "the computer's move was shown";
+    EXPECT_TRUE(display_running()) << "the computer's move is shown";
     SDL_Event left;
     ASSERT_EQ(SDL_PollEvent(&left), 1) << "the later tap was taken in the start's frame";
     EXPECT_EQ(left.button.x, 139);

@@ -1,5 +1,6 @@
 // The frame loop keeps its last picture while nothing it is drawn from changed: what it keeps is always
 // what a full redraw would draw, and a display flips the popup while it moves.
+#include "app/displays.h"
 #include "app/draw.h"
 #include "app/frame_loop.h"
 #include "events.h"
@@ -82,8 +83,9 @@ TEST_F(KeptPictureTest, AFrameAfterAnyChangeShowsWhatAFullRedrawDraws)
         {"the details panel", [] { show_details = 1; }},
         {"the screen", [] { screen_mode = MENU_SCREEN; }},
         {"the players' count", [] { settings.player_count = 4; }},
-        {"a notice held over the picture", [] { show_notice("Ultimas cartas.", 120, 110, 2); }},
-        {"a display held over the picture", [] { hold_frames(1); }},
+        {"a notice held over the picture", [] { show_display(Display{DISPLAY_LAST_CARDS, 2, -1}); }},
+        {"a display held over the picture", [] { show_display(Display{DISPLAY_MOVE, 1, 1}); }},
+        {"the winner's line over the picture", [] { show_display(Display{DISPLAY_WINNER, 1, 1}); }},
         {"a popup queued", queue_resting_popup},
         {"a forced flip", [] { force_next_flip(); }},
     };
@@ -94,6 +96,8 @@ TEST_F(KeptPictureTest, AFrameAfterAnyChangeShowsWhatAFullRedrawDraws)
         run_frame();
         run_frame();
         c.change();
+        // A display's own frames come first; the frame after them is the one compared.
+        run_displays_out();
         run_frame();
         const std::vector<Uint8> kept = shown();
         redraw_screen(screen);
@@ -133,6 +137,7 @@ TEST_F(KeptPictureTest, ADisplayFlipsThePopupWhileItMoves)
     exp_popup_notify(3, 10, "Siete de oros", "");
     const unsigned long flips = flips_made;
     // 200 ms of frames on SDL's clock: the popup rises from below the screen and widens its bar.
-    hold_frames(20);
+    show_display(Display{DISPLAY_MOVE, 20, 1});
+    run_displays_out();
     EXPECT_GT(flips_made, flips + 5);
 }

@@ -138,6 +138,7 @@ TEST_F(MenuTest, StartDealsAFreshMatchWithTheChosenPlayers)
     pointer_x = 260;
     pointer_y = 180;
     handle_menu_tap();
+    run_displays_out();
     EXPECT_EQ(screen_mode, GAME_SCREEN);
     EXPECT_EQ(game.sheets[0].points, 0);
     EXPECT_EQ(game.match_sweeps, 0);
@@ -163,6 +164,7 @@ TEST_F(MenuTest, StartSeatsTheLevelsPlayerAtEveryComputerSeat)
         pointer_x = 260;
         pointer_y = 180;
         handle_menu_tap();
+        run_displays_out();
         EXPECT_EQ(screen_mode, GAME_SCREEN);
         for (int seat = 1; seat < MAX_PLAYERS; seat++)
             EXPECT_EQ(seat_players[seat], c.seated) << "level " << c.level << ", seat " << seat;

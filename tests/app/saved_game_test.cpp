@@ -67,7 +67,7 @@ protected:
         settings = MatchSettings{3, 21, RULES_COMPLETE, LEVEL_NORMAL};
         seed_dice(5);
         screen_mode = GAME_SCREEN;
-        start_match();
+        skip_displays(start_match());
     }
 
     static bool resume_shown(void) { return shows(images.menu_resume_button, 125, 175); }

@@ -4,7 +4,9 @@
 #include "ai/ai.h"
 #include "app/app_state.h"
 #include "app/cursor.h"
+#include "app/displays.h"
 #include "app/draw.h"
+#include "app/frame_loop.h"
 #include "app/frame_timing.h"
 #include "app/hint.h"
 #include "app/images.h"
@@ -52,6 +54,7 @@ protected:
         reset_engine_output();
         reset_cursor();
         reset_frame_timing();
+        reset_display();
         reset_hint();
         seat_computer_players(&normal_player);
         screen = shared_screen;
@@ -62,6 +65,13 @@ protected:
             for (Card &card : hand)
                 card = empty_card();
         SDL_FillRect(screen, NULL, 0);
+    }
+
+    // Runs the frames of the display running and of every display after it, as the frame loop does.
+    static void run_displays_out()
+    {
+        while (display_running())
+            run_frame();
     }
 
     static Card empty_card() { return Card{EMPTY_SUIT, 0, 0, 0}; }

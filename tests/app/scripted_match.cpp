@@ -55,8 +55,12 @@ static void note_report(int id)
         script.push_back("expect logro");
 }
 
-static void note_notice(const char *, int, int, int frames) { held_frames += frames; }
-static void note_hold(int frames) { held_frames += frames; }
+// The frames of every display up to the human's turn, as the frame loop counts them out.
+static void note_displays(Display shown)
+{
+    for (; shown.kind != DISPLAY_NONE; shown = advance_turns())
+        held_frames += shown.frames;
+}
 
 static void flush_wait(void)
 {
@@ -72,14 +76,12 @@ static bool play(unsigned seed, int moves)
     reset_engine_output();
     engine_output.move_event = note_event;
     engine_output.report = note_report;
-    engine_output.show_notice = note_notice;
-    engine_output.hold_frames = note_hold;
     seat_computer_players(level_player(settings.level));
     script.clear();
     earned.clear();
     held_frames = 0;
     srand(seed);
-    start_match();
+    note_displays(start_match());
     for (int move = 0; move < moves; move++) {
         flush_wait();
         int slot = 0;
@@ -90,7 +92,7 @@ static bool play(unsigned seed, int moves)
         script.push_back("tap " + std::to_string(slot));
         const SlotRect r = hand_slot_tap(slot);
         handle_game_tap(r.x + r.w / 2, r.y + r.h / 2);
-        advance_turns();
+        note_displays(advance_turns());
     }
     flush_wait();
     return true;

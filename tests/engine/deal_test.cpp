@@ -100,7 +100,7 @@ TEST_F(Deal, NewHandClearsMarksAndPerHandCountsButKeepsPoints)
     EXPECT_EQ(recorded, std::vector<std::string>{"event HAND 0"});
 }
 
-// Every round starts with the current player; the last one shows the notice once.
+// Every round starts with the current player; the last one shows "Ultimas cartas." once.
 TEST_F(Deal, RoundsRefillEveryHandAndAnnounceOnlyTheLastCards)
 {
     const int rounds_left[] = {0, 0, 5, 3, 2};
@@ -116,7 +116,7 @@ TEST_F(Deal, RoundsRefillEveryHandAndAnnounceOnlyTheLastCards)
                 set_hand(p, "");
             int before = game.next_card;
             game.captures_since_deal = 2;
-            deal_round();
+            play_recorded(deal_round(), deal_round);
             SCOPED_TRACE(testing::Message() << players << " players, round " << round);
             EXPECT_EQ(game.next_card, before + 3 * players);
             EXPECT_EQ(game.captures_since_deal, 0);
@@ -124,7 +124,7 @@ TEST_F(Deal, RoundsRefillEveryHandAndAnnounceOnlyTheLastCards)
             EXPECT_TRUE(same_card(game.hands[0][0], game.deck[before + 3]));
         }
         EXPECT_EQ(game.next_card, 40);
-        EXPECT_EQ(recorded_with("notice"), std::vector<std::string>{"notice Ultimas cartas. 120 110 100"});
+        EXPECT_EQ(recorded_with("display"), std::vector<std::string>{"display LAST_CARDS 100"});
         EXPECT_EQ(recorded.back(), "event ROUND " + std::to_string(players - 1));
     }
 }

@@ -20,7 +20,7 @@ TEST(Match, StartDrawsTheFirstPlayerDealsAndPlaysUntilTheHumanMoves)
             srand(seed);
             const int first = rand() % players;
             srand(seed);
-            start_match();
+            play_recorded(start_match(), advance_turns);
 
             SCOPED_TRACE(testing::Message() << players << " players, seed " << seed);
             ASSERT_GE(recorded.size(), 2u);
@@ -65,7 +65,7 @@ TEST(Match, CapturerLeftFromALargerMatchIsNotCarriedIntoASmallerOne)
         settings.player_count = c.players;
         game.last_capturer = c.capturer_before;
         srand(seed_with_human_first(c.players));
-        start_match();
+        play_recorded(start_match(), advance_turns);
         EXPECT_EQ(game.last_capturer, c.capturer_after) << c.players << " players";
     }
 }

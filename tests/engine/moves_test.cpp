@@ -1,6 +1,8 @@
 // A computer player's choices carried out by the rules alone: what is played, and what is refused.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/players.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
@@ -19,6 +21,12 @@ static bool choose_scripted_steal(int, TableTake *take)
 static void choose_scripted_move(int, MoveChoice *choice) { *choice = scripted_move; }
 
 static const ComputerPlayer scripted_player = {choose_scripted_steal, choose_scripted_move};
+
+// Player 1's whole turn, each display recorded.
+static void play_turn_of_player_1(void)
+{
+    play_recorded(play_computer_turn(1), [] { return play_computer_turn(1); });
+}
 
 static TableTake take_of(std::vector<int> slots)
 {
@@ -64,7 +72,7 @@ TEST(Moves, TheRulesCarryOutSoundChoicesAndLayOrSkipTheRest)
         scripted_move = MoveChoice{c.hand_slot, take_of(c.take)};
         seat_computer_players(&scripted_player);
 
-        EXPECT_TRUE(play_computer_turn(1)) << c.name;
+        play_turn_of_player_1();
         EXPECT_EQ(recorded_with("event"), c.events) << c.name;
         EXPECT_EQ(table_count(), c.table_left) << c.name;
         EXPECT_EQ(game.current_player, 0) << c.name << ": the turn passes whatever was chosen";
@@ -97,7 +105,7 @@ TEST(Moves, AChoiceThatNamesOneTableSlotTwiceIsRefused)
         scripted_move = MoveChoice{0, take_of(c.take)};
         seat_computer_players(&scripted_player);
 
-        EXPECT_TRUE(play_computer_turn(1)) << c.name;
+        play_turn_of_player_1();
         EXPECT_EQ(recorded_with("event"), c.events) << c.name;
         EXPECT_EQ(table_count(), 3) << c.name << ": both table cards stay and the hand card joins them";
         EXPECT_EQ(game.sheets[1].cards, 0) << c.name;
@@ -114,8 +122,73 @@ TEST(Moves, AnEmptySeatWaits)
     set_hand(1, "22");
     game.opening_pending = 0;
     game.current_player = 1;
-    EXPECT_FALSE(play_computer_turn(1));
-    advance_turns();
+    EXPECT_EQ(play_computer_turn(1).kind, DISPLAY_NONE);
+    play_recorded(advance_turns(), advance_turns);
     EXPECT_EQ(game.current_player, 1);
     EXPECT_TRUE(recorded.empty());
+}
+
+TEST(Moves, PlayMoveIsTheOneChangeForEveryKindAndARefusalChangesNothing)
+{
+    // Table: 5 of coins, 4 of cups, king of swords, 5 of clubs (laid last); player 1 holds a 6 of cups
+    // and a 3 of swords.
+    struct Case {
+        const char *name;
+        MoveChoice move;
+        std::vector<int> take;
+        bool played;
+        int table_left, cards, last_capturer, last_laid;
+    } cases[] = {
+        {"a capture", {0, {}, MOVE_HAND_CARD}, {0, 1}, true, 2, 3, 1, 3},
+        {"a lay-down", {1, {}, MOVE_HAND_CARD}, {}, true, 5, 0, 0, 4},
+        {"a steal", {-1, {}, MOVE_STEAL}, {2, 3}, true, 2, 2, 0, 3},
+        {"a capture short of fifteen", {0, {}, MOVE_HAND_CARD}, {1}, false},
+        {"a capture from an empty hand slot", {2, {}, MOVE_HAND_CARD}, {0, 1}, false},
+        {"a lay-down from no hand slot", {-1, {}, MOVE_HAND_CARD}, {}, false},
+        {"a steal without the card laid last", {-1, {}, MOVE_STEAL}, {0, 2}, false},
+        {"an opening sweep of a table past fifteen", {-1, {}, MOVE_OPENING}, {0, 1, 2, 3}, false},
+        {"a kind of move the rules do not know", {0, {}, 7}, {0, 1}, false},
+    };
+    for (const Case &c : cases) {
+        reset_all_and_record();
+        set_table("04 13 29 34");
+        set_hand(1, "15 22");
+        game.last_laid_slot = 3;
+        MoveChoice move = c.move;
+        move.take = take_of(c.take);
+        const GameState before = game;
+
+        EXPECT_EQ(play_move(1, move), c.played) << c.name;
+        EXPECT_TRUE(recorded.empty()) << c.name << ": the move's event is sent as it is shown, not here";
+        if (!c.played) {
+            EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0) << c.name;
+            continue;
+        }
+        EXPECT_EQ(table_count(), c.table_left) << c.name;
+        EXPECT_EQ(game.sheets[1].cards, c.cards) << c.name;
+        EXPECT_EQ(game.last_capturer, c.last_capturer) << c.name;
+        EXPECT_EQ(game.last_laid_slot, c.last_laid) << c.name;
+        EXPECT_EQ(game.current_player, 0) << c.name << ": passing the turn is the sequencer's";
+    }
+}
+
+TEST(Moves, TheOpeningSweepAndAFullTableGoThroughPlayMoveToo)
+{
+    reset_all_and_record();
+    set_table("09 00 11 21");  // 10 + 1 + 2 + 2
+    MoveChoice sweep{-1, take_of({0, 1, 2, 3}), MOVE_OPENING};
+    ASSERT_TRUE(play_move(0, sweep));
+    EXPECT_EQ(game.sheets[0].cards, 4);
+    EXPECT_EQ(game.sheets[0].sweeps, 1);
+    EXPECT_EQ(recorded, std::vector<std::string>{report_line(ACH_OPENING_SWEEP)});
+    EXPECT_FALSE(play_move(0, sweep)) << "the cards are gone";
+
+    // Twenty-one table cards: a lay-down has nowhere to go and changes nothing.
+    reset_all_and_record();
+    for (Card &card : game.table)
+        card = card_of("39");
+    set_hand(0, "05");
+    const GameState before = game;
+    EXPECT_FALSE(play_move(0, MoveChoice{0, TableTake{}, MOVE_HAND_CARD}));
+    EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
 }

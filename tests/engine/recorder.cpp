@@ -5,18 +5,19 @@
 
 std::vector<std::string> recorded;
 
-static void record_notice(const char *text, int x, int y, int frames)
+std::string display_line(const Display &display)
 {
-    recorded.push_back("notice " + std::string(text ? text : "") + " " + std::to_string(x) + " " +
-                       std::to_string(y) + " " + std::to_string(frames));
+    static const char *const kinds[] = {"NONE", "MOVE", "OPENING_SWEEP", "LAST_CARDS", "NEW_HAND", "WINNER"};
+    std::string line = "display " + std::string(kinds[display.kind]) + " " + std::to_string(display.frames);
+    return display.player >= 0 ? line + " " + std::to_string(display.player) : line;
 }
 
-static void record_winner(const char *text, int x, int y)
+void play_recorded(Display first, Display (*rule)(void))
 {
-    recorded.push_back("winner " + std::string(text) + " " + std::to_string(x) + " " + std::to_string(y));
+    for (Display shown = first; shown.kind != DISPLAY_NONE; shown = rule())
+        recorded.push_back(display_line(shown));
 }
 
-static void record_hold(int frames) { recorded.push_back("hold " + std::to_string(frames)); }
 std::string report_line(int id) { return "report " + std::to_string(id); }
 
 static void record_report(int id) { recorded.push_back(report_line(id)); }
@@ -30,7 +31,7 @@ static void record_event(const MoveEvent *event)
 void reset_all_and_record(void)
 {
     reset_game_state();
-    engine_output = {record_notice, record_winner, record_hold, record_report, record_match_over, record_event, [] {}};
+    engine_output = {record_report, record_match_over, record_event, [] {}};
     recorded.clear();
 }
 

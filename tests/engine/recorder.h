@@ -6,11 +6,18 @@
 
 #include "game/achievement_ids.h"
 #include "game/output.h"
+#include "game/rules.h"
 #include "game/state.h"
 
-// Every output of the engine as one line: "notice <text> x y frames", "winner <text> x y",
-// "hold frames", "report id", "match_over", "event <KIND> player".
+// Every output of the engine as one line: "report id", "match_over", "event <KIND> player", and what the
+// rules stopped to show, "display <KIND> frames" with the player it names, if any.
 extern std::vector<std::string> recorded;
+
+// The line of a display: "display NEW_HAND 150", "display WINNER 150 1".
+std::string display_line(const Display &display);
+// Records first unless it shows nothing, then calls rule again, recording each display, until it has
+// nothing more to show: the rules as a screen plays them.
+void play_recorded(Display first, Display (*rule)(void));
 
 // Resets the game and the outputs, and binds the recorder.
 void reset_all_and_record(void);

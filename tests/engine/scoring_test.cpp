@@ -137,20 +137,19 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
             game.sheets[p].points = c.points[p];
         game.current_player = c.players - 1;
         set_table("");
-        finish_hand();
+        play_recorded(finish_hand(), finish_hand);
 
         SCOPED_TRACE(testing::Message() << c.players << " players at " << testing::PrintToString(c.points)
                                         << ", level " << c.level);
-        std::vector<std::string> expected = {"event SCORE -1", "notice Nueva mano. Barajando... 100 110 150"};
+        std::vector<std::string> expected = {"event SCORE -1", "display NEW_HAND 150"};
         if (c.winner < 0) {
             expected.push_back("event HAND " + std::to_string(c.players - 1));
             EXPECT_EQ(game.current_player, 0);
             EXPECT_EQ(game.next_card, 3 * c.players + 4);
         } else {
             expected.push_back("event WIN " + std::to_string(c.winner));
-            expected.push_back("winner " + std::string(c.line) + " 100 120");
             expected.insert(expected.end(), c.reports.begin(), c.reports.end());
-            expected.push_back("hold 150");
+            expected.push_back("display WINNER 150 " + std::to_string(c.winner));
             expected.push_back("match_over");
         }
         EXPECT_EQ(recorded, expected);

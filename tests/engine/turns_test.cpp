@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "game/rules.h"
+#include "game/saved_match.h"
 #include "tests/engine/recorder.h"
 
 class Turns : public ::testing::Test {
@@ -43,21 +45,21 @@ TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
     for (const Case &c : cases) {
         reset_all_and_record();
         deal(c.players, c.first, c.table);
-        advance_turns();
+        play_recorded(advance_turns(), advance_turns);
 
         SCOPED_TRACE(testing::Message() << c.players << " players, first " << c.first << ", " << c.table);
         EXPECT_EQ(game.opening_pending, 0);
         EXPECT_EQ(game.current_player, 0);
         if (c.dealer < 0) {
             EXPECT_TRUE(recorded_with("event OPENING").empty());
-            EXPECT_TRUE(recorded_with("notice Escoba").empty());
+            EXPECT_TRUE(recorded_with("display OPENING_SWEEP").empty());
             continue;
         }
         const ScoreSheet &sheet = game.sheets[c.dealer];
         EXPECT_GE(sheet.cards, 4);
         EXPECT_GE(sheet.sweeps, 1);
         std::vector<std::string> expected = {"event OPENING " + std::to_string(c.dealer),
-                                             "notice Escoba de mano. 110 120 100"};
+                                             "display OPENING_SWEEP 100 " + std::to_string(c.dealer)};
         if (c.dealer == 0)
             expected.push_back(report_line(ACH_OPENING_SWEEP));
         EXPECT_EQ(std::vector<std::string>(recorded.begin(), recorded.begin() + expected.size()), expected);
@@ -68,7 +70,7 @@ TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
 TEST_F(Turns, OpeningSweepCountsExactlyTheFourCardsForTheDealer)
 {
     deal(3, 0, "09 00 11 21");  // the human moves first, so no one plays after the check
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
     const ScoreSheet &sheet = game.sheets[2];
     EXPECT_EQ(sheet.cards, 4);
     EXPECT_EQ(sheet.coins, 2);
@@ -88,10 +90,10 @@ TEST_F(Turns, HandEndReportsCleanRoundBeforeScoringAndDealsTheNextHand)
     game.next_card = 40;
     game.captures_since_deal = 0;
     game.last_capturer = 0;
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
 
     EXPECT_EQ(recorded, (std::vector<std::string>{report_line(ACH_CLEAN_ROUND), "event SCORE -1",
-                                                  "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}));
+                                                  "display NEW_HAND 150", "event HAND 0"}));
     EXPECT_EQ(game.current_player, 1);
     EXPECT_EQ(game.opening_pending, 1);
     EXPECT_EQ(game.next_card, 10);
@@ -104,7 +106,7 @@ TEST_F(Turns, RoundEndDealsAgainWithoutReportWhenTheHumanCaptured)
     set_hand(0, "");
     set_hand(1, "");
     game.captures_since_deal = 2;
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
     EXPECT_EQ(recorded, std::vector<std::string>{"event ROUND 0"});
     EXPECT_EQ(game.next_card, 16);
     EXPECT_EQ(game.captures_since_deal, 0);
@@ -113,7 +115,7 @@ TEST_F(Turns, RoundEndDealsAgainWithoutReportWhenTheHumanCaptured)
 TEST_F(Turns, EveryComputerPlaysInOneCallUntilTheHumanIsToMove)
 {
     deal(4, 1, "09 08 07 29");
-    advance_turns();
+    play_recorded(advance_turns(), advance_turns);
     std::vector<std::string> movers;
     for (const std::string &line : recorded_with("event"))
         if (line.compare(0, 11, "event STEAL") != 0)
@@ -136,7 +138,7 @@ TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
         std::vector<std::string> expected;
     } cases[] = {
         {10, 0, {report_line(ACH_CLEAN_ROUND), "event ROUND 0"}},
-        {40, 0, {report_line(ACH_CLEAN_ROUND), "event SCORE -1", "notice Nueva mano. Barajando... 100 110 150", "event HAND 0"}},
+        {40, 0, {report_line(ACH_CLEAN_ROUND), "event SCORE -1", "display NEW_HAND 150", "event HAND 0"}},
         {10, 1, {"event ROUND 0"}},
     };
     for (const Case &c : cases) {
@@ -148,7 +150,71 @@ TEST_F(Turns, CleanRoundIsReportedAtEveryRoundEndWithoutACapture)
         game.next_card = c.next_card;
         game.captures_since_deal = c.captures;
         game.last_capturer = 0;
-        advance_turns();
+        play_recorded(advance_turns(), advance_turns);
         EXPECT_EQ(recorded, c.expected) << "next card " << c.next_card << ", captures " << c.captures;
+    }
+}
+
+// The bytes of the match at its last checkpoint, and how much had been recorded by then.
+static std::vector<uint8_t> checkpoint_bytes;
+static size_t recorded_at_checkpoint;
+
+static void keep_checkpoint(void)
+{
+    checkpoint_bytes = encode_saved_match({});
+    recorded_at_checkpoint = recorded.size();
+}
+
+// Plays on from shown up to the match's end, or for stops calls of the sequencer, the human laying its
+// leftmost card whenever it is to move; every display and event recorded. Returns the last display.
+static Display play_on(Display shown, int stops)
+{
+    for (int stop = 0; stop < stops && (recorded.empty() || recorded.back() != "match_over"); stop++) {
+        if (shown.kind != DISPLAY_NONE) {
+            recorded.push_back(display_line(shown));
+        } else if (game.current_player == 0 && game.opening_pending == 0) {
+            int slot = 0;
+            while (slot < HAND_SLOTS - 1 && !is_occupied(game.hands[0][slot]))
+                slot++;
+            play_human_card(slot);
+        }
+        shown = advance_turns();
+    }
+    return shown;
+}
+
+// A match put away while something is on the screen (a computer's capture, steal or lay-down, a notice)
+// comes back at the step's start and shows and plays the same again, as a saved match resumed after the
+// program was stopped.
+TEST_F(Turns, AMatchLoadedDuringADisplayGoesOnFromTheCheckpointAlike)
+{
+    for (int players = 2; players <= 4; players++) {
+        reset_all_and_record();
+        settings.player_count = players;
+        engine_output.checkpoint = keep_checkpoint;
+        seed_dice(40 + players);
+        play_on(start_match(), 100000);
+        ASSERT_EQ(recorded.back(), "match_over");
+        const std::vector<std::string> whole = recorded;
+
+        // Again, up to display number shown; then everything dropped and the last checkpoint loaded.
+        for (int shown_count = 1; shown_count <= 30; shown_count++) {
+            reset_all_and_record();
+            settings.player_count = players;
+            engine_output.checkpoint = keep_checkpoint;
+            seed_dice(40 + players);
+            Display shown = start_match();
+            for (int count = shown.kind != DISPLAY_NONE; count < shown_count; count += shown.kind != DISPLAY_NONE)
+                shown = play_on(shown, 1);
+            const std::vector<std::string> before(recorded.begin(), recorded.begin() + recorded_at_checkpoint);
+            SavedMatch saved;
+            std::string error;
+            ASSERT_TRUE(decode_saved_match(checkpoint_bytes.data(), checkpoint_bytes.size(), &saved, &error)) << error;
+            reset_game_state();
+            restore_saved_match(saved);
+            recorded = before;
+            play_on(advance_turns(), 100000);
+            EXPECT_EQ(recorded, whole) << players << " players, loaded during " << display_line(shown);
+        }
     }
 }

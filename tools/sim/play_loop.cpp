@@ -1,9 +1,9 @@
-// Whole matches without a screen: the frame loop of a player who taps only when the game is idle.
+// Whole matches without a screen: every display skipped, and seat 0 played by a seated player when the
+// game waits for the human.
 #include "tools/sim/play_loop.h"
 
 #include "ai/ai.h"
 #include "ai/expert.h"
-#include "game/layout.h"
 #include "game/output.h"
 #include "game/rules.h"
 
@@ -29,30 +29,41 @@ static void watch_move_event(const MoveEvent *event)
     caller_output.move_event(event);
 }
 
-// A tap in the middle of a slot's tap rectangle, as the frame loop passes it on.
-static void tap(const SlotRect &r)
+static bool no_steal(int, TableTake *)
 {
-    handle_game_tap(r.x + r.w / 2, r.y + r.h / 2);
+    return false;
 }
+
+static void choose_lay(int player, MoveChoice *choice)
+{
+    choice->hand_slot = choose_discard(player);
+}
+
+// The human's stand-ins: the rules' player without its steals, and one that only lays.
+static const ComputerPlayer capture_player = {no_steal, normal_player.choose_move};
+static const ComputerPlayer lay_player = {no_steal, choose_lay};
 
 void play_seat0(Seat0Policy policy)
 {
     if (policy == SEAT0_NORMAL || policy == SEAT0_EXPERT) {
         seat_players[0] = level_player(policy == SEAT0_EXPERT ? LEVEL_EXPERT : LEVEL_NORMAL);
-        play_computer_turn(0);
+        while (play_computer_turn(0).kind != DISPLAY_NONE) {
+        }
         return;
     }
-    MoveChoice choice{};
-    if (policy == SEAT0_CAPTURE)
-        normal_player.choose_move(0, &choice);
-    else
-        choice.hand_slot = choose_discard(0);
+    seat_players[0] = policy == SEAT0_CAPTURE ? &capture_player : &lay_player;
+    MoveChoice choice{-1, TableTake{}, MOVE_HAND_CARD};
+    seat_players[0]->choose_move(0, &choice);
     if (choice.hand_slot < 0)
         return;
-    // Each table card is a tap of its own before the hand card's tap.
-    for (int i = 0; i < choice.take.count; i++)
-        tap(table_slot_tap(choice.take.slots[i]));
-    tap(hand_slot_tap(choice.hand_slot));
+    // The human's way: a tap on each table card selects it and makes the king check, as does the tap on
+    // the hand card that plays it.
+    for (int i = 0; i < choice.take.count; i++) {
+        check_king_as_last();
+        game.table[choice.take.slots[i]].marked = 1;
+    }
+    check_king_as_last();
+    play_human_card(choice.hand_slot);
 }
 
 MatchResult play_match(Seat0Policy policy)
@@ -63,7 +74,7 @@ MatchResult play_match(Seat0Policy policy)
     engine_output.match_over = watch_match_over;
     engine_output.move_event = watch_move_event;
 
-    start_match();
+    skip_displays(start_match());
     while (!match_done) {
         if (game.current_player == 0 && game.opening_pending == 0) {
             play_seat0(policy);
@@ -72,7 +83,7 @@ MatchResult play_match(Seat0Policy policy)
                 break;
             }
         }
-        advance_turns();
+        skip_displays(advance_turns());
         // The sequencer waits at a seat nobody sits in: nothing more can happen in this match.
         if (game.current_player != 0 && seat_players[game.current_player] == nullptr) {
             current.stuck = 1;

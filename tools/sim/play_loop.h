@@ -1,4 +1,5 @@
-// Whole matches without a screen: the frame loop of a player who taps only when the game is idle.
+// Whole matches without a screen: every display skipped, and seat 0 played by a seated player when the
+// game waits for the human.
 #pragma once
 
 enum Seat0Policy {
@@ -18,5 +19,6 @@ struct MatchResult {
 // Plays one match with the current settings, from start_match to its end, seat 0 by policy. The
 // engine's outputs stay as the caller bound them; the match end and the move events are also watched.
 MatchResult play_match(Seat0Policy policy);
-// One move of seat 0 by policy, through the human's own move path, as the frame loop would tap it.
+// One move of seat 0 by policy: a computer player's turn for normal and expert, else the seated
+// player's choice played through the human's own path, selection and king checks as its taps make them.
 void play_seat0(Seat0Policy policy);
