@@ -69,7 +69,7 @@ TEST(Moves, TheRulesCarryOutSoundChoicesAndLayOrSkipTheRest)
         game.current_player = 1;
         scripted_steals = c.steals;
         scripted_steal = take_of(c.steal);
-        scripted_move = MoveChoice{c.hand_slot, take_of(c.take)};
+        scripted_move = MoveChoice{c.hand_slot, take_of(c.take), MOVE_HAND_CARD};
         seat_computer_players(&scripted_player);
 
         play_turn_of_player_1();
@@ -102,7 +102,7 @@ TEST(Moves, AChoiceThatNamesOneTableSlotTwiceIsRefused)
         game.current_player = 1;
         scripted_steals = c.steals;
         scripted_steal = take_of(c.steal);
-        scripted_move = MoveChoice{0, take_of(c.take)};
+        scripted_move = MoveChoice{0, take_of(c.take), MOVE_HAND_CARD};
         seat_computer_players(&scripted_player);
 
         play_turn_of_player_1();
@@ -142,12 +142,12 @@ TEST(Moves, PlayMoveIsTheOneChangeForEveryKindAndARefusalChangesNothing)
         {"a capture", {0, {}, MOVE_HAND_CARD}, {0, 1}, true, 2, 3, 1, 3},
         {"a lay-down", {1, {}, MOVE_HAND_CARD}, {}, true, 5, 0, 0, 4},
         {"a steal", {-1, {}, MOVE_STEAL}, {2, 3}, true, 2, 2, 0, 3},
-        {"a capture short of fifteen", {0, {}, MOVE_HAND_CARD}, {1}, false},
-        {"a capture from an empty hand slot", {2, {}, MOVE_HAND_CARD}, {0, 1}, false},
-        {"a lay-down from no hand slot", {-1, {}, MOVE_HAND_CARD}, {}, false},
-        {"a steal without the card laid last", {-1, {}, MOVE_STEAL}, {0, 2}, false},
-        {"an opening sweep of a table past fifteen", {-1, {}, MOVE_OPENING}, {0, 1, 2, 3}, false},
-        {"a kind of move the rules do not know", {0, {}, 7}, {0, 1}, false},
+        {"a capture short of fifteen", {0, {}, MOVE_HAND_CARD}, {1}, false, 0, 0, 0, 0},
+        {"a capture from an empty hand slot", {2, {}, MOVE_HAND_CARD}, {0, 1}, false, 0, 0, 0, 0},
+        {"a lay-down from no hand slot", {-1, {}, MOVE_HAND_CARD}, {}, false, 0, 0, 0, 0},
+        {"a steal without the card laid last", {-1, {}, MOVE_STEAL}, {0, 2}, false, 0, 0, 0, 0},
+        {"an opening sweep of a table past fifteen", {-1, {}, MOVE_OPENING}, {0, 1, 2, 3}, false, 0, 0, 0, 0},
+        {"a kind of move the rules do not know", {0, {}, 7}, {0, 1}, false, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         reset_all_and_record();
