@@ -1,9 +1,11 @@
-// The steal search and the capture search over the combinations of table cards.
+// The steal search and the capture search over the combinations of table cards: the card weights and
+// the table of reachable sums over card indexes, which Experto's playouts share, and the game's own
+// searches with the candidate table of ai.h.
 //
-// Both searches choose as if every combination were visited with a base-two counter over table_list
-// (entry 0 the lowest bit, values 1 to 2^n - 1 in turn), but neither walks that counter: a small
-// table of reachable sums per prefix of table_list answers, bit by bit from the top, which is the
-// first combination in counter order with the wanted sum and weight. A crowded table costs a few
+// Both searches choose as if every combination were visited with a base-two counter over the table's
+// entries (entry 0 the lowest bit, values 1 to 2^n - 1 in turn), but neither walks that counter: a
+// small table of reachable sums per prefix of the entries answers, bit by bit from the top, which is
+// the first combination in counter order with the wanted sum and weight. A crowded table costs a few
 // hundred steps instead of millions of visits.
 #include "ai/ai.h"
 #include "ai/position.h"
