@@ -7,32 +7,27 @@
 // small table of reachable sums per prefix of the entries answers, bit by bit from the top, which is
 // the first combination in counter order with the wanted sum and weight. A crowded table costs a few
 // hundred steps instead of millions of visits.
+#include <cstring>
+
 #include "ai/ai.h"
 #include "ai/position.h"
 
 namespace {
 
-bool category_open(const ScoreSheet *sheets, int players, int32_t ScoreSheet::*count, int total)
+// Open while the runner-up could still draw level by taking every card of it still out.
+bool category_open(const int *taken_by_side, int sides, int total)
 {
     int taken = 0;
     int lead = 0;
     int second = 0;
-    if (players == MAX_PLAYERS) {
-        const int team_a = sheets[0].*count + sheets[2].*count;
-        const int team_b = sheets[1].*count + sheets[3].*count;
-        taken = team_a + team_b;
-        lead = team_a > team_b ? team_a : team_b;
-        second = team_a > team_b ? team_b : team_a;
-    } else {
-        for (int p = 0; p < players; p++) {
-            const int value = sheets[p].*count;
-            taken += value;
-            if (value > lead) {
-                second = lead;
-                lead = value;
-            } else if (value > second) {
-                second = value;
-            }
+    for (int side = 0; side < sides; side++) {
+        const int value = taken_by_side[side];
+        taken += value;
+        if (value > lead) {
+            second = lead;
+            lead = value;
+        } else if (value > second) {
+            second = value;
         }
     }
     return second + (total - taken) >= lead;
@@ -40,13 +35,29 @@ bool category_open(const ScoreSheet *sheets, int players, int32_t ScoreSheet::*c
 
 }  // namespace
 
+const int8_t value_of_index[DECK_SIZE] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                          1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
 CategoryFlags open_categories(const ScoreSheet *sheets, int players)
 {
-    if (players > MAX_PLAYERS)
-        players = MAX_PLAYERS;
-    return {category_open(sheets, players, &ScoreSheet::cards, DECK_SIZE),
-            category_open(sheets, players, &ScoreSheet::coins, 10),
-            category_open(sheets, players, &ScoreSheet::sevens, 4)};
+    int cards[MAX_PLAYERS], coins[MAX_PLAYERS], sevens[MAX_PLAYERS];
+    int sides = players < MAX_PLAYERS ? players : MAX_PLAYERS;
+    for (int p = 0; p < sides; p++) {
+        cards[p] = sheets[p].cards;
+        coins[p] = sheets[p].coins;
+        sevens[p] = sheets[p].sevens;
+    }
+    if (sides == MAX_PLAYERS) {
+        // Teams: players 0 and 2 against 1 and 3.
+        sides = 2;
+        for (int side = 0; side < 2; side++) {
+            cards[side] += cards[side + 2];
+            coins[side] += coins[side + 2];
+            sevens[side] += sevens[side + 2];
+        }
+    }
+    return {category_open(cards, sides, DECK_SIZE), category_open(coins, sides, 10),
+            category_open(sevens, sides, 4)};
 }
 
 int card_weight(int card, const CategoryFlags &open)
@@ -71,13 +82,12 @@ int capture_weight(int hand_card, const CategoryFlags &open, int taken_weight)
     return entry_weight_of(hand_card, open) + taken_weight;
 }
 
-void list_table(const int8_t *table, const CategoryFlags *open, TableEntries *entries)
+void list_table(const Position &position, const CategoryFlags *open, TableEntries *entries)
 {
     int count = 0;
-    for (int slot = 0; slot < TABLE_SLOTS; slot++) {
-        const int card = table[slot];
-        if (card == NO_CARD)
-            continue;
+    for (uint32_t held = position.table_held; held != 0; held &= held - 1) {
+        const int slot = lowest_slot(held);
+        const int card = position.table[slot];
         entries->card[count] = static_cast<int8_t>(card);
         entries->slot[count] = static_cast<int8_t>(slot);
         entries->value[count] = static_cast<int8_t>(index_value(card));
@@ -96,8 +106,7 @@ void build_prefix_sums(const TableEntries &entries, int skip, PrefixSums &sums)
     for (int i = 0; i < entries.count; i++) {
         const int *before = sums.best[i];
         int *after = sums.best[i + 1];
-        for (int s = 0; s <= MAX_TARGET; s++)
-            after[s] = before[s];
+        std::memcpy(after, before, sizeof sums.best[0]);
         if (i == skip)
             continue;
         const int value = entries.value[i];
@@ -132,12 +141,24 @@ uint32_t slots_of(const TableEntries &entries, uint32_t mask)
     return slots;
 }
 
+uint32_t reachable_sums(const Position &position, int skip_slot)
+{
+    uint32_t reach = 1;
+    for (uint32_t held = position.table_held; held != 0; held &= held - 1)
+        if (lowest_slot(held) != skip_slot)
+            reach |= reach << index_value(position.table[lowest_slot(held)]);
+    return reach & ((1u << (MAX_TARGET + 1)) - 1);
+}
+
 bool first_steal(const Position &position, TableEntries &entries, uint32_t *mask)
 {
-    list_table(position.table, nullptr, &entries);
     const int slot = position.last_laid_slot;
     if (slot < 0 || slot >= TABLE_SLOTS || position.table[slot] == NO_CARD)
         return false;
+    // Most tables hold no steal: the sums the other cards reach say so before anything is listed.
+    if (!(reachable_sums(position, slot) >> (FIFTEEN - index_value(position.table[slot])) & 1))
+        return false;
+    list_table(position, nullptr, &entries);
     int laid = 0;
     while (entries.slot[laid] != slot)
         laid++;
@@ -154,8 +175,15 @@ bool first_steal(const Position &position, TableEntries &entries, uint32_t *mask
 bool best_capture(const Position &position, int player, TableEntries &entries, PrefixSums &sums,
                   BestCapture *capture)
 {
+    // Most turns capture nothing: the sums the table reaches say so before anything is weighed.
+    const uint32_t reach_any = reachable_sums(position, -1);
+    bool captures = false;
+    for (int card : position.hands[player])
+        captures = captures || (card != NO_CARD && reach_any >> (FIFTEEN - index_value(card)) & 1);
+    if (!captures)
+        return false;
     const CategoryFlags open = open_categories(position.sheets, position.players);
-    list_table(position.table, &open, &entries);
+    list_table(position, &open, &entries);
     build_prefix_sums(entries, -1, sums);
     const int *reach = sums.best[entries.count];
     int found_target = -1;
@@ -263,6 +291,7 @@ bool find_steal(void)
     for (int32_t &flag : selection)
         flag = 0;
     position_of_game(&seen);
+    list_table(seen, nullptr, &listed);
     uint32_t mask = 0;
     const bool found = first_steal(seen, listed, &mask);
     keep_table_list();
@@ -284,6 +313,8 @@ bool find_best_capture(int player)
     // Step 2. The best capture of the hand: the first card holding the best key wins.
     BestCapture overall;
     const bool found = best_capture(seen, player, listed, weighed, &overall);
+    if (!found)
+        list_table(seen, &open, &listed);
     keep_table_list();
     if (!found)
         return false;

@@ -42,7 +42,7 @@ int discard_over_fifteen(const int8_t *hand, int table_sum)
 int discard_odd_value(const int8_t *hand)
 {
     for (int slot = 0; slot < HAND_SLOTS; slot++)
-        if (hand[slot] != NO_CARD && hand[slot] % 10 % 2 == 0)
+        if (hand[slot] != NO_CARD && index_value(hand[slot]) % 2 == 1)
             return slot;
     return -1;
 }
@@ -50,17 +50,19 @@ int discard_odd_value(const int8_t *hand)
 int discard_by_rules(const Position &position, int player)
 {
     const int8_t *hand = position.hands[player];
-    int cards_in_hands = 0;
-    for (int p = 0; p < position.players; p++)
-        for (int slot = 0; slot < HAND_SLOTS; slot++)
-            cards_in_hands += position.hands[p][slot] != NO_CARD;
-    int slot = king_kept_for_last(hand, cards_in_hands, position.players, position.deck_left == 0);
+    int slot = -1;
+    if (position.deck_left == 0) {
+        int cards_in_hands = 0;
+        for (int p = 0; p < position.players; p++)
+            for (int held : position.hands[p])
+                cards_in_hands += held != NO_CARD;
+        slot = king_kept_for_last(hand, cards_in_hands, position.players, true);
+    }
     if (slot >= 0)
         return slot;
     int table_sum = 0;
-    for (int card : position.table)
-        if (card != NO_CARD)
-            table_sum += index_value(card);
+    for (uint32_t held = position.table_held; held != 0; held &= held - 1)
+        table_sum += index_value(position.table[lowest_slot(held)]);
     slot = discard_low_sum(hand, table_sum);
     if (slot < 0)
         slot = discard_over_fifteen(hand, table_sum);

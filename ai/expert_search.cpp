@@ -90,6 +90,7 @@ void build_root(const PlayerView &view, Root &root)
         at.hands[view.player][slot] = static_cast<int8_t>(view.hand[slot]);
     for (int slot = 0; slot < TABLE_SLOTS; slot++)
         at.table[slot] = static_cast<int8_t>(view.table[slot]);
+    hold_table(at);
     at.last_laid_slot = view.last_laid_slot;
     at.deck_left = 0;
     at.last_capturer = view.last_capturer >= 0 && view.last_capturer < at.players ? view.last_capturer : 0;
@@ -286,7 +287,7 @@ bool expert_choose_steal_from(const PlayerView &view, TableTake *take)
     if (!first_steal(at, entries, &own))
         return false;
     const CategoryFlags open = open_categories(at.sheets, at.players);
-    list_table(at.table, &open, &entries);
+    list_table(at, &open, &entries);
     int laid = 0;
     while (entries.slot[laid] != at.last_laid_slot)
         laid++;
@@ -319,7 +320,7 @@ void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
     // others, heaviest first; then each lay-down.
     const CategoryFlags open = open_categories(at.sheets, at.players);
     TableEntries entries;
-    list_table(at.table, &open, &entries);
+    list_table(at, &open, &entries);
     PrefixSums sums;
     build_prefix_sums(entries, -1, sums);
     CandidateList list{};

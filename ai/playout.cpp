@@ -18,22 +18,15 @@ int random_below(Random &random, int bound)
     return static_cast<int>((static_cast<uint64_t>(next_random(random)) * static_cast<uint32_t>(bound)) >> 32);
 }
 
-static bool table_empty(const Playout &g)
-{
-    for (int card : g.at.table)
-        if (card != NO_CARD)
-            return false;
-    return true;
-}
-
 void take_slots(Playout &g, int player, uint32_t slots)
 {
-    for (int slot = 0; slot < TABLE_SLOTS; slot++)
-        if (slots >> slot & 1) {
-            credit_sheet(g.at.sheets[player], g.at.table[slot]);
-            g.at.table[slot] = NO_CARD;
-        }
-    if (table_empty(g))
+    for (uint32_t taken = slots; taken != 0; taken &= taken - 1) {
+        const int slot = lowest_slot(taken);
+        credit_sheet(g.at.sheets[player], g.at.table[slot]);
+        g.at.table[slot] = NO_CARD;
+    }
+    g.at.table_held &= ~slots;
+    if (g.at.table_held == 0)
         g.at.sheets[player].sweeps++;
 }
 
@@ -48,15 +41,16 @@ void capture(Playout &g, int player, int hand_slot, uint32_t slots)
 
 bool lay(Playout &g, int player, int hand_slot)
 {
-    for (int slot = 0; slot < TABLE_SLOTS; slot++)
-        if (g.at.table[slot] == NO_CARD) {
-            int8_t &card = g.at.hands[player][hand_slot];
-            g.at.table[slot] = card;
-            card = NO_CARD;
-            g.at.last_laid_slot = slot;
-            return true;
-        }
-    return false;
+    const uint32_t empty = ~g.at.table_held & ((1u << TABLE_SLOTS) - 1);
+    if (empty == 0)
+        return false;
+    const int slot = lowest_slot(empty);
+    int8_t &card = g.at.hands[player][hand_slot];
+    g.at.table[slot] = card;
+    card = NO_CARD;
+    g.at.table_held |= 1u << slot;
+    g.at.last_laid_slot = slot;
+    return true;
 }
 
 bool greedy_steal(Playout &g, int player)
@@ -126,10 +120,11 @@ void play_to_hand_end(Playout &g, Random &random)
 
 void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS])
 {
-    for (int8_t &card : g.at.table)
-        if (card != NO_CARD) {
-            credit_sheet(g.at.sheets[g.at.last_capturer], card);
-            card = NO_CARD;
-        }
+    for (uint32_t held = g.at.table_held; held != 0; held &= held - 1) {
+        const int slot = lowest_slot(held);
+        credit_sheet(g.at.sheets[g.at.last_capturer], g.at.table[slot]);
+        g.at.table[slot] = NO_CARD;
+    }
+    g.at.table_held = 0;
     hand_points(g.at.sheets, g.at.players, rule_set, points);
 }

@@ -14,6 +14,7 @@ struct Position {
     int32_t players;
     int8_t hands[MAX_PLAYERS][HAND_SLOTS];  // by hand slot; NO_CARD when empty
     int8_t table[TABLE_SLOTS];              // by table slot; NO_CARD when empty
+    uint32_t table_held;                    // bit s set while table slot s holds a card
     int32_t last_laid_slot;                 // as in GameState
     int32_t deck_left;                      // cards still to be dealt this hand
     int32_t last_capturer;
@@ -22,10 +23,18 @@ struct Position {
 
 // The game as it stands, every hand included.
 void position_of_game(Position *position);
+// table_held from table, for a position whose table was written slot by slot.
+void hold_table(Position &position);
 
-inline int index_value(int card) { return card % 10 + 1; }
-inline bool index_is_coin(int card) { return card / 10 == COINS; }
-inline bool index_is_seven(int card) { return card % 10 == SEVEN_RANK; }
+// The lowest held slot of held, which must not be 0; the searches walk the table this way, since
+// they run in every turn of every playout.
+inline int lowest_slot(uint32_t held) { return __builtin_ctz(held); }
+
+// The searches run in every turn of every playout, so a card's value is looked up, not divided out.
+extern const int8_t value_of_index[DECK_SIZE];
+inline int index_value(int card) { return value_of_index[card]; }
+inline bool index_is_coin(int card) { return card < 10; }
+inline bool index_is_seven(int card) { return value_of_index[card] == SEVEN_RANK + 1; }
 
 enum {
     MAX_TARGET = FIFTEEN - 1,  // less the smallest card; every search target is 5 to 14
@@ -57,7 +66,7 @@ struct TableEntries {
 };
 
 // open nullptr: every weight 0.
-void list_table(const int8_t *table, const CategoryFlags *open, TableEntries *entries);
+void list_table(const Position &position, const CategoryFlags *open, TableEntries *entries);
 // A capture's weight as the sums count it, from the hand card's weight and the taken entries'.
 int capture_weight(int hand_card, const CategoryFlags &open, int taken_weight);
 
@@ -75,8 +84,13 @@ uint32_t first_combination(const TableEntries &entries, const PrefixSums &sums, 
 // The table slots of a mask over entries.
 uint32_t slots_of(const TableEntries &entries, uint32_t mask);
 
+// The sums some combination of the table's cards (never the one at skip_slot) makes: bit s for sum s,
+// up to MAX_TARGET; what the table of reachable sums holds in its last row, without the weights.
+uint32_t reachable_sums(const Position &position, int skip_slot);
+
 // The steal: the first fifteen in counter order holding the card laid last, weights ignored; its mask
-// over the entries, or false when there is none. entries is left listed, unweighed.
+// over the entries, or false when there is none. entries is left listed, unweighed, when a card laid
+// last lies on the table.
 bool first_steal(const Position &position, TableEntries &entries, uint32_t *mask);
 
 struct BestCapture {
@@ -86,7 +100,8 @@ struct BestCapture {
 };
 
 // The capture: the greatest weight, the first hand slot holding it, the first combination in counter
-// order making it; false when no hand card captures. entries and sums are left weighed for the caller.
+// order making it; false when no hand card captures. entries and sums are left weighed for the caller
+// when it returns true.
 bool best_capture(const Position &position, int player, TableEntries &entries, PrefixSums &sums,
                   BestCapture *capture);
 
