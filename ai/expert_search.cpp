@@ -328,8 +328,10 @@ void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
     int capture_count = 0;
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
         const int card = hand[slot];
+        if (card == NO_CARD)
+            continue;
         const int target = FIFTEEN - index_value(card);
-        if (card == NO_CARD || sums.best[entries.count][target] == UNREACHABLE)
+        if (sums.best[entries.count][target] == UNREACHABLE)
             continue;
         const uint32_t own = first_combination(entries, sums, target, sums.best[entries.count][target]);
         Candidate found[TAKES_PER_CARD];

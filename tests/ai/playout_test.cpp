@@ -117,9 +117,11 @@ TEST(Playout, EverySeatStealsAndMovesAsTheRulesPlayer)
         }
         ASSERT_GE(choice.hand_slot, 0);
         EXPECT_EQ(moved.at.hands[mover][choice.hand_slot], NO_CARD);
-        for (int slot = 0; slot < HAND_SLOTS; slot++)
-            if (slot != choice.hand_slot)
+        for (int slot = 0; slot < HAND_SLOTS; slot++) {
+            if (slot != choice.hand_slot) {
                 EXPECT_EQ(moved.at.hands[mover][slot], before.at.hands[mover][slot]);
+            }
+        }
         if (choice.take.count == 0) {
             // Laid in the lowest empty slot, which becomes the slot of the card laid last.
             const int slot = first_empty_table_slot();
