@@ -20,8 +20,10 @@ enum {
     // A crowded table's combinations are listed only this far: enough for any table a hand leaves
     // (a fifteen holds at most five cards), while a table of twenty-one loose cards stays bounded.
     ENUMERATION_STEPS = 20000,
-    // Playouts per decision, shared among the candidates: a move costs about half a millisecond on the
-    // desktop and a few tens on the handheld (README, "What a move costs").
+    // Playouts per decision, shared among the candidates: what a move may cost (README, "What a move
+    // costs"). Measured on the strength table: at 240 the two-player row to 21 gave 85.5% and the
+    // three-player row 67.8% against 86.7% and 68.5% at 480, both inside the intervals, so more
+    // playouts would buy little that shows.
     PLAYOUT_BUDGET = 480,
     // Deals per candidate: at least a dozen, so that even sixteen candidates see enough deals for the
     // plain differences to show; at most 120, since two candidates gain little from more.
@@ -29,6 +31,8 @@ enum {
     MAX_DEALS = 120,
     // A match won or lost outright, in outcome_value's half points: eight points, more than any hand
     // gives, so that a win in reach is taken and a loss in view is fought off before anything else.
+    // Measured: at 0 the same two rows gave 85.9% and 68.3%, inside the intervals, since only the
+    // last moves of a match meet it; the plain position "the winning points" (tests) shows it decide.
     WIN_BONUS = 16,
 };
 
