@@ -11,14 +11,17 @@
 namespace {
 
 enum {
-    // Candidates weighed by playouts. A hand of three with four captures each and three lay-downs
-    // makes fifteen, so sixteen keeps every candidate of any hand; only the steals' list is shorter.
+    // Candidates weighed by playouts: a hand of three with TAKES_PER_CARD captures each and three
+    // lay-downs makes fifteen, so every candidate of any hand is weighed (the steals are at most four).
     MAX_ROOT = 16,
     // The captures of one hand card (or the steals) kept as candidates: the rules' player's own, then
-    // the heaviest others. Beyond four, the further ones differ by a card of no weight to the sheets.
+    // the heaviest others. Each one more takes its share of the fixed budget from the rest, and the
+    // lighter captures of one card mostly differ in a card that counts for no category.
     TAKES_PER_CARD = 4,
-    // A crowded table's combinations are listed only this far: enough for any table a hand leaves
-    // (a fifteen holds at most five cards), while a table of twenty-one loose cards stays bounded.
+    // The listing of a table's combinations stops after this many steps: a table of up to a dozen
+    // cards (4,096 combinations at most) is always listed whole, a crowded one of twenty-one (two
+    // million) stays bounded. What it misses are further alternatives; the rules' own capture is
+    // always a candidate.
     ENUMERATION_STEPS = 20000,
     // Playouts per decision, shared among the candidates: what a move may cost (README, "What a move
     // costs"). Measured on the strength table: at 240 the two-player row to 21 gave 85.5% and the
