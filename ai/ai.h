@@ -25,7 +25,7 @@ extern int best_candidate;  // -1 when the last search found none
 // Sets the working storage back to its program-start values.
 void reset_ai_state(void);
 
-// capture_search.cpp
+// capture_search.cpp: the searches of ai/position.h over the game as it stands.
 bool find_steal(void);
 bool find_best_capture(int player);
 // The table slots of the current selection, as the last search left it.
@@ -34,8 +34,8 @@ void take_of_selection(TableTake *take);
 // normal_player.cpp: the rules' own computer player.
 extern const ComputerPlayer normal_player;
 
-// discard.cpp: each rule returns a hand slot or -1; choose_discard an occupied slot, or -1 for an empty
-// hand. The king kept to play last is a rule of the hand (king_to_play_last), tried first.
+// discard.cpp, the game's side of the cascade in ai/position.h: each rule returns a hand slot or -1;
+// choose_discard an occupied slot, drawing the random pick from the game's dice, or -1 for an empty hand.
 int choose_discard(int player);
 int discard_low_sum(int player);
 int discard_over_fifteen(int player);

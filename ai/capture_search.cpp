@@ -1,128 +1,232 @@
-// The steal search and the capture search over the combinations of table cards.
+// The steal search and the capture search over the combinations of table cards: the card weights and
+// the table of reachable sums over card indexes, which Experto's playouts share, and the game's own
+// searches with the candidate table of ai.h.
 //
-// Both searches choose as if every combination were visited with a base-two counter over table_list
-// (entry 0 the lowest bit, values 1 to 2^n - 1 in turn), but neither walks that counter: a small
-// table of reachable sums per prefix of table_list answers, bit by bit from the top, which is the
-// first combination in counter order with the wanted sum and weight. A crowded table costs a few
+// Both searches choose as if every combination were visited with a base-two counter over the table's
+// entries (entry 0 the lowest bit, values 1 to 2^n - 1 in turn), but neither walks that counter: a
+// small table of reachable sums per prefix of the entries answers, bit by bit from the top, which is
+// the first combination in counter order with the wanted sum and weight. A crowded table costs a few
 // hundred steps instead of millions of visits.
+#include <cstring>
+
 #include "ai/ai.h"
+#include "ai/position.h"
 
 namespace {
 
-enum { MAX_TARGET = FIFTEEN - 1 };  // less the smallest card; every search target is 5 to 14
-enum { UNREACHABLE = -1 };
-
-// best[i][s]: the greatest weight of a combination of entries 0 .. i-1 (never entry skip) whose
-// values add up to s; UNREACHABLE when none does.
-struct PrefixSums {
-    int skip;
-    int best[TABLE_SLOTS + 1][MAX_TARGET + 1];
-};
-
-int entry_value[TABLE_SLOTS];
-int entry_weight[TABLE_SLOTS];
-int entry_slot[TABLE_SLOTS];
-
-void build_table_list(void)
+// Open while the runner-up could still draw level by taking every card of it still out.
+bool category_open(const int *taken_by_side, int sides, int total)
 {
-    table_list_count = 0;
-    for (int slot = 0; slot < TABLE_SLOTS; slot++)
-        if (is_occupied(game.table[slot])) {
-            entry_slot[table_list_count] = slot;
-            entry_value[table_list_count] = card_value(game.table[slot]);
-            table_list[table_list_count++] = game.table[slot];
+    int taken = 0;
+    int lead = 0;
+    int second = 0;
+    for (int side = 0; side < sides; side++) {
+        const int value = taken_by_side[side];
+        taken += value;
+        if (value > lead) {
+            second = lead;
+            lead = value;
+        } else if (value > second) {
+            second = value;
         }
+    }
+    return second + (total - taken) >= lead;
 }
 
-void build_prefix_sums(PrefixSums &sums, int skip)
+}  // namespace
+
+const int8_t value_of_index[DECK_SIZE] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                          1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+CategoryFlags open_categories(const ScoreSheet *sheets, int players)
+{
+    int cards[MAX_PLAYERS], coins[MAX_PLAYERS], sevens[MAX_PLAYERS];
+    int sides = players < MAX_PLAYERS ? players : MAX_PLAYERS;
+    for (int p = 0; p < sides; p++) {
+        cards[p] = sheets[p].cards;
+        coins[p] = sheets[p].coins;
+        sevens[p] = sheets[p].sevens;
+    }
+    if (sides == MAX_PLAYERS) {
+        // Teams: players 0 and 2 against 1 and 3.
+        sides = 2;
+        for (int side = 0; side < 2; side++) {
+            cards[side] += cards[side + 2];
+            coins[side] += coins[side + 2];
+            sevens[side] += sevens[side + 2];
+        }
+    }
+    return {category_open(cards, sides, DECK_SIZE), category_open(coins, sides, 10),
+            category_open(sevens, sides, 4)};
+}
+
+int card_weight(int card, const CategoryFlags &open)
+{
+    int weight = 0;
+    if (open.cards_open)
+        weight += 25;
+    if (index_is_coin(card) && open.coins_open)
+        weight += 100;
+    if (index_is_seven(card) && open.sevens_open)
+        weight += 250;
+    return weight;
+}
+
+static int entry_weight_of(int card, const CategoryFlags &open)
+{
+    return card_weight(card, open) + (card == SEVEN_OF_COINS ? SEVEN_OF_COINS_FIRST : 0);
+}
+
+int capture_weight(int hand_card, const CategoryFlags &open, int taken_weight)
+{
+    return entry_weight_of(hand_card, open) + taken_weight;
+}
+
+void list_table(const Position &position, const CategoryFlags *open, TableEntries *entries)
+{
+    int count = 0;
+    for (uint32_t held = position.table_held; held != 0; held &= held - 1) {
+        const int slot = lowest_slot(held);
+        const int card = position.table[slot];
+        entries->card[count] = static_cast<int8_t>(card);
+        entries->slot[count] = static_cast<int8_t>(slot);
+        entries->value[count] = static_cast<int8_t>(index_value(card));
+        entries->weight[count] = open != nullptr ? entry_weight_of(card, *open) : 0;
+        count++;
+    }
+    entries->count = count;
+}
+
+void build_prefix_sums(const TableEntries &entries, int skip, PrefixSums &sums)
 {
     sums.skip = skip;
-    for (int s = 0; s <= MAX_TARGET; s++)
-        sums.best[0][s] = s == 0 ? 0 : UNREACHABLE;
-    for (int i = 0; i < table_list_count; i++) {
+    sums.best[0][0] = 0;
+    for (int s = 1; s <= MAX_TARGET; s++)
+        sums.best[0][s] = UNREACHABLE;
+    for (int i = 0; i < entries.count; i++) {
         const int *before = sums.best[i];
         int *after = sums.best[i + 1];
-        for (int s = 0; s <= MAX_TARGET; s++)
-            after[s] = before[s];
+        std::memcpy(after, before, sizeof sums.best[0]);
         if (i == skip)
             continue;
-        for (int s = 0; s <= MAX_TARGET; s++) {
-            const int rest = s - entry_value[i];
-            if (rest < 0 || rest > MAX_TARGET || before[rest] == UNREACHABLE)
-                continue;
-            if (before[rest] + entry_weight[i] > after[s])
-                after[s] = before[rest] + entry_weight[i];
-        }
+        const int value = entries.value[i];
+        const int weight = entries.weight[i];
+        for (int s = value; s <= MAX_TARGET; s++)
+            if (before[s - value] != UNREACHABLE && before[s - value] + weight > after[s])
+                after[s] = before[s - value] + weight;
     }
 }
 
-// The first combination in counter order, among those without entry sums.skip, whose values add up
-// to target and whose weights to weight; the caller has checked that best[n][target] is weight.
 // Counter order compares the highest differing entry first, so from the top down an entry stays out
 // whenever the entries below it can still make up the rest.
-uint32_t first_combination(const PrefixSums &sums, int target, int weight)
+uint32_t first_combination(const TableEntries &entries, const PrefixSums &sums, int target, int weight)
 {
     uint32_t mask = 0;
-    for (int i = table_list_count - 1; i >= 0; i--) {
+    for (int i = entries.count - 1; i >= 0; i--) {
         if (i == sums.skip || sums.best[i][target] == weight)
             continue;
         mask |= 1u << i;
-        target -= entry_value[i];
-        weight -= entry_weight[i];
+        target -= entries.value[i];
+        weight -= entries.weight[i];
     }
     return mask;
+}
+
+uint32_t slots_of(const TableEntries &entries, uint32_t mask)
+{
+    uint32_t slots = 0;
+    for (int k = 0; k < entries.count; k++)
+        if (mask >> k & 1)
+            slots |= 1u << entries.slot[k];
+    return slots;
+}
+
+uint32_t reachable_sums(const Position &position, int skip_slot)
+{
+    uint32_t reach = 1;
+    for (uint32_t held = position.table_held; held != 0; held &= held - 1)
+        if (lowest_slot(held) != skip_slot)
+            reach |= reach << index_value(position.table[lowest_slot(held)]);
+    return reach & ((1u << (MAX_TARGET + 1)) - 1);
+}
+
+bool first_steal(const Position &position, TableEntries &entries, uint32_t *mask)
+{
+    const int slot = position.last_laid_slot;
+    if (slot < 0 || slot >= TABLE_SLOTS || position.table[slot] == NO_CARD)
+        return false;
+    // Most tables hold no steal: the sums the other cards reach say so before anything is listed.
+    if (!(reachable_sums(position, slot) >> (FIFTEEN - index_value(position.table[slot])) & 1))
+        return false;
+    list_table(position, nullptr, &entries);
+    int laid = 0;
+    while (entries.slot[laid] != slot)
+        laid++;
+    PrefixSums sums;
+    build_prefix_sums(entries, laid, sums);
+    // The laid card is in every steal, so the first steal is the first combination of the others.
+    const int rest = FIFTEEN - entries.value[laid];
+    if (rest < 0 || rest > MAX_TARGET || sums.best[entries.count][rest] == UNREACHABLE)
+        return false;
+    *mask = first_combination(entries, sums, rest, 0) | 1u << laid;
+    return true;
+}
+
+bool best_capture(const Position &position, int player, TableEntries &entries, PrefixSums &sums,
+                  BestCapture *capture)
+{
+    // Most turns capture nothing: the sums the table reaches say so before anything is weighed.
+    const uint32_t reach_any = reachable_sums(position, -1);
+    bool captures = false;
+    for (int card : position.hands[player])
+        captures = captures || (card != NO_CARD && reach_any >> (FIFTEEN - index_value(card)) & 1);
+    if (!captures)
+        return false;
+    const CategoryFlags open = open_categories(position.sheets, position.players);
+    list_table(position, &open, &entries);
+    build_prefix_sums(entries, -1, sums);
+    const int *reach = sums.best[entries.count];
+    int found_target = -1;
+    int found_taken = 0;
+    for (int slot = 0; slot < HAND_SLOTS; slot++) {
+        const int card = position.hands[player][slot];
+        if (card == NO_CARD)
+            continue;
+        const int target = FIFTEEN - index_value(card);
+        if (target < 0 || target > MAX_TARGET || reach[target] == UNREACHABLE)
+            continue;
+        const int weight = capture_weight(card, open, reach[target]);
+        if (found_target < 0 || weight > capture->weight) {
+            *capture = BestCapture{slot, 0, weight};
+            found_target = target;
+            found_taken = reach[target];
+        }
+    }
+    if (found_target < 0)
+        return false;
+    capture->mask = first_combination(entries, sums, found_target, found_taken);
+    return true;
+}
+
+// The game-level searches, which keep the working storage of ai.h as they go.
+namespace {
+
+Position seen;
+TableEntries listed;
+PrefixSums weighed;
+CategoryFlags open;
+
+void keep_table_list(void)
+{
+    table_list_count = listed.count;
+    for (int k = 0; k < listed.count; k++)
+        table_list[k] = game.table[listed.slot[k]];
 }
 
 void copy_mask(uint32_t mask, int32_t *flags)
 {
     for (int k = 0; k < TABLE_SLOTS; k++)
         flags[k] = k < table_list_count ? (mask >> k & 1) : 0;
-}
-
-bool is_seven_of_coins(const Card &card) { return card.suit == COINS && card.rank == SEVEN_RANK; }
-
-struct CategoryFlags {
-    bool cards_open, coins_open, sevens_open;
-};
-
-bool category_open(int32_t ScoreSheet::*count, int total)
-{
-    const int players = settings.player_count < MAX_PLAYERS ? settings.player_count : MAX_PLAYERS;
-    int taken = 0;
-    int lead = 0;
-    int second = 0;
-    if (players == MAX_PLAYERS) {
-        const int team_a = game.sheets[0].*count + game.sheets[2].*count;
-        const int team_b = game.sheets[1].*count + game.sheets[3].*count;
-        taken = team_a + team_b;
-        lead = team_a > team_b ? team_a : team_b;
-        second = team_a > team_b ? team_b : team_a;
-    } else {
-        for (int p = 0; p < players; p++) {
-            const int value = game.sheets[p].*count;
-            taken += value;
-            if (value > lead) {
-                second = lead;
-                lead = value;
-            } else if (value > second) {
-                second = value;
-            }
-        }
-    }
-    // Open while the runner-up could still draw level by taking every card of it still out.
-    return second + (total - taken) >= lead;
-}
-
-int card_weight(const Card &card, const CategoryFlags &open)
-{
-    int weight = 0;
-    if (open.cards_open)
-        weight += 25;
-    if (card.suit == COINS && open.coins_open)
-        weight += 100;
-    if (card.rank == SEVEN_RANK && open.sevens_open)
-        weight += 250;
-    return weight;
 }
 
 // What decides between two captures: the seven of coins first, then the score.
@@ -137,49 +241,10 @@ bool beats(const CaptureKey &a, const CaptureKey &b)
            (a.takes_seven_of_coins == b.takes_seven_of_coins && a.score > b.score);
 }
 
-struct HandCapture {
-    CaptureKey key;
-    uint32_t mask;
-};
-
-// The state of one capture search, shared by its steps.
-struct CaptureSearch {
-    CategoryFlags open;
-    PrefixSums all;         // every entry
-    PrefixSums without_7c;  // every entry but the seven of coins, when it lies on the table
-    int seven_of_coins;     // its entry, or -1
-};
-
-CaptureSearch search;
-
-// The best capture of one hand card, and the first combination in counter order that makes it.
-bool best_for_card(const Card &card, HandCapture &result)
+// The key of a capture from its weight: the seven of coins' extra weight marks that it is taken.
+CaptureKey key_of_weight(int weight)
 {
-    const int n = table_list_count;
-    const int target = FIFTEEN - card_value(card);
-    if (target < 0 || target > MAX_TARGET || search.all.best[n][target] == UNREACHABLE)
-        return false;
-    const int own = card_weight(card, search.open);
-
-    if (is_seven_of_coins(card)) {
-        const int weight = search.all.best[n][target];
-        result = {{1, own + weight}, first_combination(search.all, target, weight)};
-        return true;
-    }
-    const int z = search.seven_of_coins;
-    if (z >= 0) {
-        // Any combination with the seven of coins beats every one without it.
-        const int rest = target - entry_value[z];
-        if (rest >= 0 && search.without_7c.best[n][rest] != UNREACHABLE) {
-            const int weight = search.without_7c.best[n][rest];
-            result = {{1, own + entry_weight[z] + weight},
-                      first_combination(search.without_7c, rest, weight) | 1u << z};
-            return true;
-        }
-    }
-    const int weight = search.all.best[n][target];
-    result = {{0, own + weight}, first_combination(search.all, target, weight)};
-    return true;
+    return weight >= SEVEN_OF_COINS_FIRST ? CaptureKey{1, weight - SEVEN_OF_COINS_FIRST} : CaptureKey{0, weight};
 }
 
 void record_candidate(int index, int hand_slot, const CaptureKey &key, uint32_t mask)
@@ -192,31 +257,28 @@ void record_candidate(int index, int hand_slot, const CaptureKey &key, uint32_t 
     record.takes_seven_of_coins = key.takes_seven_of_coins;
 }
 
-CaptureKey key_of(const Card &card, uint32_t mask)
+CaptureKey key_of(int card, uint32_t mask)
 {
-    CaptureKey key{is_seven_of_coins(card) ? 1 : 0, card_weight(card, search.open)};
-    for (int k = 0; k < table_list_count; k++)
-        if (mask >> k & 1) {
-            key.score += entry_weight[k];
-            if (is_seven_of_coins(table_list[k]))
-                key.takes_seven_of_coins = 1;
-        }
-    return key;
+    int taken = 0;
+    for (int k = 0; k < listed.count; k++)
+        if (mask >> k & 1)
+            taken += listed.weight[k];
+    return key_of_weight(capture_weight(card, open, taken));
 }
 
 // Records, in counter order, the combinations of entries 0 .. i-1 adding up to rest, each joined to
 // the entries already in mask, until the candidate table is full. Returns false once it is.
-bool record_in_order(int hand_slot, const Card &card, int i, int rest, uint32_t mask)
+bool record_in_order(int hand_slot, int card, int i, int rest, uint32_t mask)
 {
     if (i == 0) {
         record_candidate(candidate_count, hand_slot, key_of(card, mask), mask);
         return ++candidate_count < MAX_CANDIDATES;
     }
     // Every combination without entry i-1 comes before every one with it.
-    const int *below = search.all.best[i - 1];
+    const int *below = weighed.best[i - 1];
     if (below[rest] != UNREACHABLE && !record_in_order(hand_slot, card, i - 1, rest, mask))
         return false;
-    const int after_entry = rest - entry_value[i - 1];
+    const int after_entry = rest - listed.value[i - 1];
     if (after_entry >= 0 && after_entry <= MAX_TARGET && below[after_entry] != UNREACHABLE)
         return record_in_order(hand_slot, card, i - 1, after_entry, mask | 1u << (i - 1));
     return true;
@@ -226,70 +288,45 @@ bool record_in_order(int hand_slot, const Card &card, int i, int rest, uint32_t 
 
 bool find_steal(void)
 {
-    build_table_list();
     for (int32_t &flag : selection)
         flag = 0;
-    const int slot = game.last_laid_slot;
-    if (slot < 0 || slot >= TABLE_SLOTS || !is_occupied(game.table[slot]))
-        return false;
-
-    int laid = 0;
-    while (entry_slot[laid] != slot)
-        laid++;
-    for (int k = 0; k < table_list_count; k++)
-        entry_weight[k] = 0;
-    PrefixSums sums;
-    build_prefix_sums(sums, laid);
-    // The laid card is in every steal, so the first steal is the first combination of the others.
-    const int rest = FIFTEEN - entry_value[laid];
-    if (rest < 0 || rest > MAX_TARGET || sums.best[table_list_count][rest] == UNREACHABLE)
-        return false;
-    copy_mask(first_combination(sums, rest, 0) | 1u << laid, selection);
-    return true;
+    position_of_game(&seen);
+    list_table(seen, nullptr, &listed);
+    uint32_t mask = 0;
+    const bool found = first_steal(seen, listed, &mask);
+    keep_table_list();
+    if (found)
+        copy_mask(mask, selection);
+    return found;
 }
 
 bool find_best_capture(int player)
 {
-    // Step 1. Clear the candidates, list the table, weigh its cards.
+    // Step 1. Clear the candidates; the search lists and weighs the table.
     for (CaptureCandidate &candidate : candidates)
         candidate = CaptureCandidate{};
     candidate_count = 0;
     best_candidate = -1;
-    build_table_list();
-    search.open = {category_open(&ScoreSheet::cards, DECK_SIZE), category_open(&ScoreSheet::coins, 10),
-                   category_open(&ScoreSheet::sevens, 4)};
-    search.seven_of_coins = -1;
-    for (int k = 0; k < table_list_count; k++) {
-        entry_weight[k] = card_weight(table_list[k], search.open);
-        if (is_seven_of_coins(table_list[k]))
-            search.seven_of_coins = k;
-    }
-    build_prefix_sums(search.all, -1);
-    if (search.seven_of_coins >= 0)
-        build_prefix_sums(search.without_7c, search.seven_of_coins);
+    position_of_game(&seen);
+    open = open_categories(seen.sheets, seen.players);
 
-    // Step 2. The best capture of each hand card; the first card holding the best key wins.
-    HandCapture overall{};
-    int overall_slot = -1;
-    for (int slot = 0; slot < HAND_SLOTS; slot++) {
-        const Card &card = game.hands[player][slot];
-        HandCapture capture;
-        if (is_occupied(card) && best_for_card(card, capture) &&
-            (overall_slot < 0 || beats(capture.key, overall.key))) {
-            overall = capture;
-            overall_slot = slot;
-        }
-    }
-    if (overall_slot < 0)
+    // Step 2. The best capture of the hand: the first card holding the best key wins.
+    BestCapture overall;
+    const bool found = best_capture(seen, player, listed, weighed, &overall);
+    if (!found)
+        list_table(seen, &open, &listed);
+    keep_table_list();
+    if (!found)
         return false;
 
     // Step 3. The candidate table: the first hundred captures in the order of the visits.
     for (int slot = 0; slot < HAND_SLOTS && candidate_count < MAX_CANDIDATES; slot++) {
-        const Card &card = game.hands[player][slot];
-        const int target = FIFTEEN - card_value(card);
-        if (is_occupied(card) && target >= 0 && target <= MAX_TARGET &&
-            search.all.best[table_list_count][target] != UNREACHABLE)
-            record_in_order(slot, card, table_list_count, target, 0);
+        const int card = seen.hands[player][slot];
+        if (card == NO_CARD)
+            continue;
+        const int target = FIFTEEN - index_value(card);
+        if (target >= 0 && target <= MAX_TARGET && weighed.best[listed.count][target] != UNREACHABLE)
+            record_in_order(slot, card, listed.count, target, 0);
     }
 
     // Step 4. The first best of the table; when the best capture came after the hundredth, none in
@@ -299,9 +336,10 @@ bool find_best_capture(int player)
         if (beats({candidates[i].takes_seven_of_coins, candidates[i].score},
                   {candidates[best].takes_seven_of_coins, candidates[best].score}))
             best = i;
-    if (beats(overall.key, {candidates[best].takes_seven_of_coins, candidates[best].score})) {
+    const CaptureKey overall_key = key_of_weight(overall.weight);
+    if (beats(overall_key, {candidates[best].takes_seven_of_coins, candidates[best].score})) {
         best = MAX_CANDIDATES - 1;
-        record_candidate(best, overall_slot, overall.key, overall.mask);
+        record_candidate(best, overall.hand_slot, overall_key, overall.mask);
     }
     best_candidate = best;
     for (int k = 0; k < TABLE_SLOTS; k++)
@@ -315,5 +353,5 @@ void take_of_selection(TableTake *take)
     take->count = 0;
     for (int k = 0; k < table_list_count; k++)
         if (selection[k])
-            take->slots[take->count++] = entry_slot[k];
+            take->slots[take->count++] = listed.slot[k];
 }

@@ -1,22 +1,20 @@
-// The discard of a computer player without a capture: the four rules and the random pick.
+// The discard of a computer player without a capture: the king kept for the last play, the three rules
+// and the random pick, over card indexes, and the rules' player's own through the game's dice.
 #include "ai/ai.h"
+#include "ai/position.h"
 #include "game/dice.h"
 
-static bool is_coin(const Card &card) { return card.suit == COINS; }
-static bool is_seven(const Card &card) { return card.rank == SEVEN_RANK; }
-
-int discard_low_sum(int player)
+int discard_low_sum(const int8_t *hand, int table_sum)
 {
-    const int table = table_sum();
     int best = 0;
     int choice = -1;
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
-        const Card &card = game.hands[player][slot];
-        if (!is_occupied(card))
+        const int card = hand[slot];
+        if (card == NO_CARD)
             continue;
-        const int sum = table + card_value(card);
+        const int sum = table_sum + index_value(card);
         // A coin is held back in favour of a card that leaves the same sum.
-        if (sum == best && !is_coin(card))
+        if (sum == best && !index_is_coin(card))
             choice = slot;
         if (sum <= 4 && sum > best) {
             best = sum;
@@ -26,15 +24,14 @@ int discard_low_sum(int player)
     return choice;
 }
 
-int discard_over_fifteen(int player)
+int discard_over_fifteen(const int8_t *hand, int table_sum)
 {
-    const int table = table_sum();
     int choice = -1;
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
-        const Card &card = game.hands[player][slot];
-        if (!is_occupied(card) || table + card_value(card) <= FIFTEEN)
+        const int card = hand[slot];
+        if (card == NO_CARD || table_sum + index_value(card) <= FIFTEEN)
             continue;
-        if (!is_coin(card) && !is_seven(card))
+        if (!index_is_coin(card) && !index_is_seven(card))
             choice = slot;
         else if (choice == -1)
             choice = slot;
@@ -42,33 +39,54 @@ int discard_over_fifteen(int player)
     return choice;
 }
 
-int discard_odd_value(int player)
+int discard_odd_value(const int8_t *hand)
 {
-    for (int slot = 0; slot < HAND_SLOTS; slot++) {
-        const Card &card = game.hands[player][slot];
-        if (is_occupied(card) && card.rank % 2 == 0)
+    for (int slot = 0; slot < HAND_SLOTS; slot++)
+        if (hand[slot] != NO_CARD && index_value(hand[slot]) % 2 == 1)
             return slot;
-    }
     return -1;
 }
 
-int choose_discard(int player)
+int discard_by_rules(const Position &position, int player)
 {
-    int slot = king_to_play_last(player);
-    if (slot < 0)
-        slot = discard_low_sum(player);
-    if (slot < 0)
-        slot = discard_over_fifteen(player);
-    if (slot < 0)
-        slot = discard_odd_value(player);
+    const int8_t *hand = position.hands[player];
+    int slot = -1;
+    if (position.deck_left == 0) {
+        int cards_in_hands = 0;
+        for (int p = 0; p < position.players; p++)
+            for (int held : position.hands[p])
+                cards_in_hands += held != NO_CARD;
+        slot = king_kept_for_last(hand, cards_in_hands, position.players, true);
+    }
     if (slot >= 0)
         return slot;
-
-    // The random pick redraws until it meets a card, so an empty hand would never end it.
-    if (hand_count(player) == 0)
-        return -1;
-    do
-        slot = roll_dice() % HAND_SLOTS;
-    while (!is_occupied(game.hands[player][slot]));
+    int table_sum = 0;
+    for (uint32_t held = position.table_held; held != 0; held &= held - 1)
+        table_sum += index_value(position.table[lowest_slot(held)]);
+    slot = discard_low_sum(hand, table_sum);
+    if (slot < 0)
+        slot = discard_over_fifteen(hand, table_sum);
+    if (slot < 0)
+        slot = discard_odd_value(hand);
     return slot;
 }
+
+namespace {
+
+Position seen;
+
+const Position &seen_of(void)
+{
+    position_of_game(&seen);
+    return seen;
+}
+
+}  // namespace
+
+int discard_low_sum(int player) { return discard_low_sum(seen_of().hands[player], table_sum()); }
+
+int discard_over_fifteen(int player) { return discard_over_fifteen(seen_of().hands[player], table_sum()); }
+
+int discard_odd_value(int player) { return discard_odd_value(seen_of().hands[player]); }
+
+int choose_discard(int player) { return choose_discard_slot(seen_of(), player, roll_dice); }

@@ -6,8 +6,6 @@
 #include "game/players.h"
 #include "game/state.h"
 
-enum { NO_CARD = -1 };
-
 // Everything a player at the table knows, and nothing it cannot see: cards are indexes suit * 10 + rank.
 struct PlayerView {
     int32_t player;

@@ -66,28 +66,39 @@ int king_to_play_last(int player)
     int cards_in_hands = 0;
     for (int p = 0; p < settings.player_count && p < MAX_PLAYERS; p++)
         cards_in_hands += hand_count(p);
-    int king = -1;
+    int8_t hand[HAND_SLOTS];
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
         const Card &card = game.hands[player][slot];
-        if (is_occupied(card) && card.rank == KING_RANK)
-            king = slot;
+        hand[slot] = static_cast<int8_t>(is_occupied(card) ? card_index(card) : NO_CARD);
     }
-    if (cards_in_hands == settings.player_count + 1 && king >= 0 && game.next_card >= DECK_SIZE)
-        return king;
-    return -1;
+    return king_kept_for_last(hand, cards_in_hands, settings.player_count, game.next_card >= DECK_SIZE);
+}
+
+int king_kept_for_last(const int8_t *hand, int cards_in_hands, int players, bool deck_spent)
+{
+    if (cards_in_hands != players + 1 || !deck_spent)
+        return -1;
+    int king = -1;
+    for (int slot = 0; slot < HAND_SLOTS; slot++)
+        if (hand[slot] != NO_CARD && hand[slot] % 10 == KING_RANK)
+            king = slot;
+    return king;
+}
+
+void credit_sheet(ScoreSheet &sheet, int card)
+{
+    sheet.cards++;
+    if (card / 10 == COINS)
+        sheet.coins++;
+    if (card % 10 == SEVEN_RANK)
+        sheet.sevens++;
+    if (card == SEVEN_OF_COINS)
+        sheet.seven_of_coins++;
 }
 
 void credit_card(int player, const Card &card)
 {
-    ScoreSheet &sheet = game.sheets[player];
-    if (card.rank == SEVEN_RANK)
-        sheet.sevens++;
-    if (card.suit == COINS) {
-        sheet.coins++;
-        if (card.rank == SEVEN_RANK)
-            sheet.seven_of_coins++;
-    }
-    sheet.cards++;
+    credit_sheet(game.sheets[player], card_index(card));
     game.captured[card_index(card)] = 1;
     if (player == 0)
         game.captures_since_deal++;

@@ -14,6 +14,8 @@ enum {
     SEVEN_RANK = 6,
     KING_RANK = 9,
     FIFTEEN = 15,        // what a capture's cards add up to
+    NO_CARD = -1,        // an empty slot among card indexes
+    SEVEN_OF_COINS = COINS * 10 + SEVEN_RANK,
     OPENING_TABLE = 4,   // cards dealt to the table with a new hand
     NOTICE_FRAMES = 100, // how long a notice of the rules stays on the screen
     SHOW_FRAMES = 150,   // how long a computer player's move, a hand's end or a match's end stays
@@ -85,6 +87,11 @@ int hand_count(int player);
 // The hand slot of a king player holds while it is to make the hand's last play (the deck spent, two
 // cards in its hand against one in every other), or -1.
 int king_to_play_last(int player);
+// The same rule over a hand of card indexes by slot (NO_CARD when empty): the last king slot, when the
+// hands hold one card more than there are players and the deck is spent.
+int king_kept_for_last(const int8_t *hand, int cards_in_hands, int players, bool deck_spent);
+// Counts one captured card, given as its index, into sheet.
+void credit_sheet(ScoreSheet &sheet, int card);
 // Counts one captured card into sheets[player]; the caller empties its slot.
 void credit_card(int player, const Card &card);
 // The turn goes to the next player, wrapping to 0.

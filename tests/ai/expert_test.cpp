@@ -200,25 +200,53 @@ TEST(Expert, StealHoldsTheCardLaidLastWhenAnyFifteenDoes)
     }
 }
 
-// The last round of a two-player hand, where one move is plainly best.
+// The last round of a two-player hand, where one move is plainly best. Every other card is captured
+// already, so Experto knows the other hand; the sheets hold the match points alone.
 TEST(Expert, TakesWhatIsPlainlyBest)
 {
     struct Case {
         const char *name;
         std::initializer_list<TablePlace> table;
         Card hand[HAND_SLOTS];
+        Card other[HAND_SLOTS];  // player 0's hand, to move after Experto
+        int points, other_points;  // the match points before the hand, to 21
         int hand_slot;
         std::vector<int> slots;  // the table slots it takes, none for a lay-down
     };
     const Case cases[] = {
         // Two cards take the whole table: a sweep, which is a point of its own.
-        {"the sweep", {{0, C(3, 1)}, {2, C(5, 2)}, {3, C(1, 3)}}, {C(4, 3), C(6, 1), C(2, 2)}, 1, {0, 2, 3}},
+        {"the sweep", {{0, C(3, 1)}, {2, C(5, 2)}, {3, C(1, 3)}}, {C(4, 3), C(6, 1), C(2, 2)},
+         {C(9, 3), C(9, 1), C(4, 0)}, 0, 0, 1, {0, 2, 3}},
+        // The eight takes the seven of coins, a point, where the seven would take two cards and leave it
+        // to the other's eight.
+        {"the seven of coins", {{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}}, {C(8, 1), C(5, 3), C(7, 2)},
+         {C(8, 2), C(3, 2), C(10, 3)}, 0, 0, 0, {0}},
+        // Nothing captures; the three leaves nine for the other's six, the eight fourteen for its ace,
+        // the four ten, which nothing of the other's sweeps.
+        {"no sweep left to the next player", {{0, C(6, 1)}}, {C(3, 2), C(4, 3), C(8, 3)},
+         {C(6, 0), C(1, 1), C(10, 3)}, 0, 0, 1, {}},
+        // The same two points from the target: taking the seven of coins wins the match, leaving it
+        // lets the other draw level.
+        {"the winning points", {{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}}, {C(8, 1), C(5, 3), C(7, 2)},
+         {C(8, 2), C(3, 2), C(10, 3)}, 19, 18, 0, {0}},
     };
     for (const Case &c : cases) {
         clear_position(2);
         put_table(c.table);
         put_hand(1, c.hand[0], c.hand[1], c.hand[2]);
-        put_hand(0, C(9, 3), C(9, 1), C(4, 0));
+        put_hand(0, c.other[0], c.other[1], c.other[2]);
+        for (int i = 0; i < DECK_SIZE; i++)
+            game.captured[i] = 1;
+        for (const auto &hand : game.hands)
+            for (const Card &card : hand)
+                if (is_occupied(card))
+                    game.captured[card_index(card)] = 0;
+        for (const Card &card : game.table)
+            if (is_occupied(card))
+                game.captured[card_index(card)] = 0;
+        game.sheets[1].points = c.points;
+        game.sheets[0].points = c.other_points;
+        settings.target_points = 21;
         game.next_card = DECK_SIZE;
         game.current_player = 1;
         MoveChoice choice;

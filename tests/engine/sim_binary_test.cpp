@@ -282,14 +282,15 @@ static uint64_t fnv1a(const std::string &text)
     return hash;
 }
 
-// Whole seeded logs, every byte of them, across the player counts, targets, rule sets and seat-0
-// policies: the digests were taken from the game as it plays, so any change in how a move is carried
-// out, credited, reported or logged shows here.
+// Whole seeded logs, every byte of them, across the player counts, targets, rule sets, seat-0
+// policies and levels: the digests were taken from the game as it plays, so any change in how a move
+// is carried out, credited, reported or logged, or in what Experto chooses, shows here.
 static const struct PinnedLog {
     unsigned seed;
     int players, target, rules, matches;
     const char *seat0;
     uint64_t digest;
+    const char *level;  // the other seats' level when not Normal
 } pinned_logs[] = {
     {1u, 2, 11, 0, 2, "capture", 0xba9e40bbee69db66ull},
     {77u, 2, 11, 0, 3, "lay", 0xf50dc5b42c07d9e0ull},
@@ -327,13 +328,24 @@ static const struct PinnedLog {
     {3000000000u, 4, 31, 0, 2, "lay", 0x37c41146af15ed97ull},
     {123456789u, 4, 31, 1, 3, "capture", 0xbec223d278f0b2b9ull},
     {4294967295u, 4, 31, 1, 4, "lay", 0x1e9d842683c149f2ull},
+    // Experto at the other seats, at seat 0 against Normal, and at every seat.
+    {11u, 2, 11, 0, 2, "normal", 0x32f12d440d649af5ull, "expert"},
+    {12u, 2, 21, 1, 2, "expert", 0x8bd208fcf6a54741ull},
+    {13u, 2, 11, 0, 2, "expert", 0xfdfcf6403ae28416ull, "expert"},
+    {14u, 3, 11, 1, 2, "normal", 0x6386fca344335ba6ull, "expert"},
+    {15u, 3, 11, 0, 2, "expert", 0xfa873ab7bbeb73dfull},
+    {16u, 3, 11, 1, 2, "expert", 0xda98104b0f8de342ull, "expert"},
+    {17u, 4, 21, 0, 2, "normal", 0x1060f2cdb71a654dull, "expert"},
+    {18u, 4, 11, 1, 2, "expert", 0xbf66fc272681308cull},
+    {19u, 4, 11, 0, 2, "expert", 0x5b565e7a4bf18a29ull, "expert"},
 };
 
 static std::string pinned_args(const PinnedLog &c)
 {
     return "--seed " + std::to_string(c.seed) + " --players " + std::to_string(c.players) + " --target " +
            std::to_string(c.target) + " --rules " + std::to_string(c.rules) + " --matches " +
-           std::to_string(c.matches) + " --seat0 " + c.seat0 + " --log";
+           std::to_string(c.matches) + " --seat0 " + c.seat0 + (c.level ? std::string(" --level ") + c.level : "") +
+           " --log";
 }
 
 TEST(SimBinary, SeededLogsKeepTheirDigests)

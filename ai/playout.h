@@ -1,0 +1,40 @@
+// Experto's playout engine: a hand played on to its end from a position, every seat moving as the
+// rules' player does (ai/position.h), the only difference being the random draws, which come from a
+// generator of its own so that rand() and the game's dice are untouched.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/position.h"
+
+// A small generator (xorshift); its state must not be 0.
+struct Random {
+    uint32_t state;
+};
+
+uint32_t next_random(Random &random);
+// A number from 0 to bound - 1.
+int random_below(Random &random, int bound);
+
+struct Playout {
+    Position at;
+    int8_t deck[DECK_SIZE];  // the cards still to deal, from deck_next on; at.deck_left of them
+    int deck_next;
+    int to_move;
+};
+
+// The moves as the rules carry them out, tables given as masks of table slots. A steal makes nobody the
+// last capturer; a lay on a full table is refused and leaves the card in the hand (false).
+void take_slots(Playout &g, int player, uint32_t slots);
+void capture(Playout &g, int player, int hand_slot, uint32_t slots);
+bool lay(Playout &g, int player, int hand_slot);
+
+// The rules' player's steal, when one is due, and its move: each true when it changed the position.
+bool greedy_steal(Playout &g, int player);
+bool greedy_move(Playout &g, int player, Random &random);
+// The turn passes to the next seat.
+void pass(Playout &g);
+// Plays on from the player to move until the hand is over, dealing the later rounds from the deck.
+void play_to_hand_end(Playout &g, Random &random);
+// The leftovers to the last capturer, then the hand's points by side, as the rules score them.
+void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS]);
