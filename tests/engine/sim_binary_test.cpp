@@ -290,7 +290,7 @@ static const struct PinnedLog {
     int players, target, rules, matches;
     const char *seat0;
     uint64_t digest;
-    const char *level;  // the other seats' level when not Normal
+    const char *level = nullptr;  // the other seats' level when not Normal
 } pinned_logs[] = {
     {1u, 2, 11, 0, 2, "capture", 0xba9e40bbee69db66ull},
     {77u, 2, 11, 0, 3, "lay", 0xf50dc5b42c07d9e0ull},
