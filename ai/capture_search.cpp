@@ -56,8 +56,7 @@ CategoryFlags open_categories(const ScoreSheet *sheets, int players)
             sevens[side] += sevens[side + 2];
         }
     }
-    return {category_open(cards, sides, DECK_SIZE), category_open(coins, sides, 10),
-            category_open(sevens, sides, 4)};
+    return {category_open(cards, sides, DECK_SIZE), category_open(coins, sides, 10), category_open(sevens, sides, 4)};
 }
 
 int card_weight(int card, const CategoryFlags &open)
@@ -172,8 +171,7 @@ bool first_steal(const Position &position, TableEntries &entries, uint32_t *mask
     return true;
 }
 
-bool best_capture(const Position &position, int player, TableEntries &entries, PrefixSums &sums,
-                  BestCapture *capture)
+bool best_capture(const Position &position, int player, TableEntries &entries, PrefixSums &sums, BestCapture *capture)
 {
     // Most turns capture nothing: the sums the table reaches say so before anything is weighed.
     const uint32_t reach_any = reachable_sums(position, -1);

@@ -83,10 +83,22 @@ const Position &seen_of(void)
 
 }  // namespace
 
-int discard_low_sum(int player) { return discard_low_sum(seen_of().hands[player], table_sum()); }
+int discard_low_sum(int player)
+{
+    return discard_low_sum(seen_of().hands[player], table_sum());
+}
 
-int discard_over_fifteen(int player) { return discard_over_fifteen(seen_of().hands[player], table_sum()); }
+int discard_over_fifteen(int player)
+{
+    return discard_over_fifteen(seen_of().hands[player], table_sum());
+}
 
-int discard_odd_value(int player) { return discard_odd_value(seen_of().hands[player]); }
+int discard_odd_value(int player)
+{
+    return discard_odd_value(seen_of().hands[player]);
+}
 
-int choose_discard(int player) { return choose_discard_slot(seen_of(), player, roll_dice); }
+int choose_discard(int player)
+{
+    return choose_discard_slot(seen_of(), player, roll_dice);
+}

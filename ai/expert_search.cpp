@@ -344,8 +344,8 @@ void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
         Candidate found[TAKES_PER_CARD];
         const int count = combinations_for(entries, -1, target, own, found);
         for (int k = 0; k < count; k++)
-            captures[capture_count++] =
-                Candidate{slot, slots_of(entries, found[k].slots), capture_weight(card, open, found[k].weight)};
+            captures[capture_count++] = Candidate{slot, slots_of(entries, found[k].slots),
+                                                  capture_weight(card, open, found[k].weight)};
     }
     for (int i = 1; i < capture_count; i++)
         for (int j = i; j > 0 && captures[j].weight > captures[j - 1].weight; j--) {

@@ -53,4 +53,7 @@ static void expert_choose_move(int player, MoveChoice *choice)
 
 const ComputerPlayer expert_player = {expert_choose_steal, expert_choose_move};
 
-const ComputerPlayer *level_player(int level) { return level == LEVEL_EXPERT ? &expert_player : &normal_player; }
+const ComputerPlayer *level_player(int level)
+{
+    return level == LEVEL_EXPERT ? &expert_player : &normal_player;
+}

@@ -76,7 +76,10 @@ bool greedy_move(Playout &g, int player, Random &random)
     return slot >= 0 && lay(g, player, slot);
 }
 
-void pass(Playout &g) { g.to_move = g.to_move + 1 == g.at.players ? 0 : g.to_move + 1; }
+void pass(Playout &g)
+{
+    g.to_move = g.to_move + 1 == g.at.players ? 0 : g.to_move + 1;
+}
 
 static bool hand_empty(const Playout &g, int player)
 {

@@ -8,7 +8,8 @@ void position_of_game(Position *position)
     for (int p = 0; p < MAX_PLAYERS; p++)
         for (int slot = 0; slot < HAND_SLOTS; slot++) {
             const Card &card = game.hands[p][slot];
-            position->hands[p][slot] = static_cast<int8_t>(p < players && is_occupied(card) ? card_index(card) : NO_CARD);
+            position->hands[p][slot] = static_cast<int8_t>(p < players && is_occupied(card) ? card_index(card)
+                                                                                            : NO_CARD);
         }
     for (int slot = 0; slot < TABLE_SLOTS; slot++) {
         const Card &card = game.table[slot];

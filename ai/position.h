@@ -28,13 +28,25 @@ void hold_table(Position &position);
 
 // The lowest held slot of held, which must not be 0; the searches walk the table this way, since
 // they run in every turn of every playout.
-inline int lowest_slot(uint32_t held) { return __builtin_ctz(held); }
+inline int lowest_slot(uint32_t held)
+{
+    return __builtin_ctz(held);
+}
 
 // The searches run in every turn of every playout, so a card's value is looked up, not divided out.
 extern const int8_t value_of_index[DECK_SIZE];
-inline int index_value(int card) { return value_of_index[card]; }
-inline bool index_is_coin(int card) { return card < 10; }
-inline bool index_is_seven(int card) { return value_of_index[card] == SEVEN_RANK + 1; }
+inline int index_value(int card)
+{
+    return value_of_index[card];
+}
+inline bool index_is_coin(int card)
+{
+    return card < 10;
+}
+inline bool index_is_seven(int card)
+{
+    return value_of_index[card] == SEVEN_RANK + 1;
+}
 
 enum {
     MAX_TARGET = FIFTEEN - 1,  // less the smallest card; every search target is 5 to 14
@@ -102,8 +114,7 @@ struct BestCapture {
 // The capture: the greatest weight, the first hand slot holding it, the first combination in counter
 // order making it; false when no hand card captures. entries and sums are left weighed for the caller
 // when it returns true.
-bool best_capture(const Position &position, int player, TableEntries &entries, PrefixSums &sums,
-                  BestCapture *capture);
+bool best_capture(const Position &position, int player, TableEntries &entries, PrefixSums &sums, BestCapture *capture);
 
 // The discard cascade; each rule gives a hand slot or -1.
 int discard_low_sum(const int8_t *hand, int table_sum);
@@ -114,8 +125,7 @@ int discard_by_rules(const Position &position, int player);
 
 // The whole discard: the cascade, else a random occupied slot, draw() giving the numbers (redrawn
 // until one meets a card); -1 for an empty hand.
-template <typename Draw>
-int choose_discard_slot(const Position &position, int player, Draw draw)
+template <typename Draw> int choose_discard_slot(const Position &position, int player, Draw draw)
 {
     const int8_t *hand = position.hands[player];
     const int chosen = discard_by_rules(position, player);

@@ -1,11 +1,11 @@
 // What the rules engine's output does in the game program.
 #include "app/engine_binding.h"
 
+#include "ai/ai.h"
+#include "ai/expert.h"
 #include "app/app_state.h"
 #include "app/cost_marks.h"
 #include "app/sound.h"
-#include "ai/ai.h"
-#include "ai/expert.h"
 #include "exp/exp.h"
 #include "game/output.h"
 #include "game/players.h"

@@ -22,15 +22,15 @@ enum SessionMode { LIVE, RECORDING, REPLAYING };
 static SessionMode mode = LIVE;
 static unsigned int seed = 0;
 static bool fast = false;
-static unsigned long frame = 0;       // the frame being run; 0 until the first one begins
+static unsigned long frame = 0;  // the frame being run; 0 until the first one begins
 static bool frame_begun = false;
 static std::FILE *recording = nullptr;
 static ReplayScript script;
-static std::size_t next_event = 0;    // the script's first event not taken
+static std::size_t next_event = 0;  // the script's first event not taken
 static std::string replay_path;
-static bool ended_by_script = false;  // the replay's end line stopped the game
-static std::string dump_dir;          // empty: no dump
-static unsigned long last_dumped = 0; // the frame of the last dump, and how many that frame had
+static bool ended_by_script = false;   // the replay's end line stopped the game
+static std::string dump_dir;           // empty: no dump
+static unsigned long last_dumped = 0;  // the frame of the last dump, and how many that frame had
 static int dumps_in_frame = 0;
 
 static Uint32 replay_clock(void)

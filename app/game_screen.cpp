@@ -119,8 +119,8 @@ static ScoreSheet team_sheet(int a, int b)
 {
     const ScoreSheet &s = game.sheets[a];
     const ScoreSheet &t = game.sheets[b];
-    return {s.cards + t.cards, s.coins + t.coins, s.sevens + t.sevens,
-            s.seven_of_coins + t.seven_of_coins, s.sweeps + t.sweeps, s.points + t.points};
+    return {s.cards + t.cards,   s.coins + t.coins,  s.sevens + t.sevens, s.seven_of_coins + t.seven_of_coins,
+            s.sweeps + t.sweeps, s.points + t.points};
 }
 
 int detail_panel_lines(TextLine out[MAX_PANEL_LINES])

@@ -1,9 +1,9 @@
 // The coach's hint: asking the Experto player for the human's move and framing the card it would play.
 #include "app/hint.h"
 
+#include "ai/expert.h"
 #include "app/app_state.h"
 #include "app/draw.h"
-#include "ai/expert.h"
 
 int hint_hand_slot = -1;
 static Card hint_card = {EMPTY_SUIT, 0, 0, 0};  // the card that was in that slot when the hint was asked for

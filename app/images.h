@@ -17,13 +17,13 @@ struct ImageSet {
     SDL_Surface *menu_points_value[3];   // target_index
     SDL_Surface *menu_rules_value[2];    // rule_set
     SDL_Surface *menu_level_label;
-    SDL_Surface *menu_level_value[2];    // level
+    SDL_Surface *menu_level_value[2];  // level
     SDL_Surface *menu_quit_button;
     SDL_Surface *menu_resume_button;
     SDL_Surface *menu_records_button;
     SDL_Surface *menu_back_button;  // on the records screen
     SDL_Surface *menu_play_button;
-    SDL_Surface *menu_sound_switch[2];   // sound_on
+    SDL_Surface *menu_sound_switch[2];  // sound_on
 };
 
 extern ImageSet images;

@@ -10,8 +10,8 @@ extern int target_index;  // 0, 1, 2 for 11, 21, 31 target points: which picture
 
 // One thing of the menu that a tap acts on: a settings row or a button.
 struct MenuItem {
-    SlotRect tap;     // the rectangle that answers a tap
-    SlotRect shown;   // its pictures, which the key cursor frames
+    SlotRect tap;    // the rectangle that answers a tap
+    SlotRect shown;  // its pictures, which the key cursor frames
     void (*act)(void);
     const int *shown_while;  // the item is there only while this is 1; null: always
 };

@@ -33,7 +33,8 @@ RecordLine &record_line(const MatchSettings &rules)
 static void add_to(int32_t &counter, int64_t amount)
 {
     const int64_t sum = static_cast<int64_t>(counter) + amount;
-    counter = static_cast<int32_t>(sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : sum);
+    counter = static_cast<int32_t>(sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                                             : sum);
 }
 
 void count_finished_match(const MatchSettings &rules, const GameState &state)
@@ -85,8 +86,9 @@ std::vector<uint8_t> encode_records(const Records &from)
     put_le32(out, RECORDS_VERSION);
     for (const auto &level : from.lines)
         for (const RecordLine &line : level) {
-            const int32_t values[FIELDS] = {line.played, line.won, line.lost, line.abandoned, line.points_made,
-                                            line.points_conceded, line.sweeps, line.best_run, line.current_run};
+            const int32_t values[FIELDS] = {line.played,    line.won,         line.lost,
+                                            line.abandoned, line.points_made, line.points_conceded,
+                                            line.sweeps,    line.best_run,    line.current_run};
             for (int32_t value : values)
                 put_le32(out, static_cast<uint32_t>(value));
         }
@@ -98,7 +100,7 @@ std::vector<uint8_t> encode_records(const Records &from)
 // and the current run within the best and the wins.
 static bool line_is_sound(const RecordLine &line)
 {
-    const int32_t values[FIELDS] = {line.played, line.won, line.lost, line.abandoned, line.points_made,
+    const int32_t values[FIELDS] = {line.played,          line.won,    line.lost,     line.abandoned,  line.points_made,
                                     line.points_conceded, line.sweeps, line.best_run, line.current_run};
     for (int32_t value : values)
         if (value < 0)

@@ -12,12 +12,12 @@ struct RecordLine {
     int32_t played;  // won + lost + abandoned
     int32_t won;
     int32_t lost;
-    int32_t abandoned;  // replaced by a new match before its end
-    int32_t points_made;  // the human's side's, over the matches played to their end
+    int32_t abandoned;        // replaced by a new match before its end
+    int32_t points_made;      // the human's side's, over the matches played to their end
     int32_t points_conceded;  // every other side's
-    int32_t sweeps;  // the human's own
-    int32_t best_run;  // of wins in a row
-    int32_t current_run;  // a loss or an abandoned match ends it
+    int32_t sweeps;           // the human's own
+    int32_t best_run;         // of wins in a row
+    int32_t current_run;      // a loss or an abandoned match ends it
 };
 
 enum { RECORD_LEVELS = 2, RECORD_PLAYER_COUNTS = 3 };

@@ -33,11 +33,13 @@ static TextLine text_line(const char *text, int x, int y)
 int records_screen_lines(TextLine out[MAX_RECORD_TEXTS])
 {
     static const char *const labels[] = {
-        "Partidas", "Ganadas", "Perdidas", "Abandonadas", "Puntos a favor",
+        "Partidas",         "Ganadas", "Perdidas",    "Abandonadas",  "Puntos a favor",
         "Puntos en contra", "Escobas", "Mejor racha", "Racha actual",
     };
     int count = 0;
-    out[count++] = text_line("R\xe9""cords", 140, TITLE_Y);
+    out[count++] = text_line("R\xe9"
+                             "cords",
+                             140, TITLE_Y);
     out[count++] = text_line("Normal", FIRST_COLUMN_X + COLUMN_STEP - 4, LEVEL_Y);
     out[count++] = text_line("Experto", FIRST_COLUMN_X + 4 * COLUMN_STEP - 6, LEVEL_Y);
     for (int level = 0; level < RECORD_LEVELS; level++)
@@ -52,8 +54,9 @@ int records_screen_lines(TextLine out[MAX_RECORD_TEXTS])
         for (int level = 0; level < RECORD_LEVELS; level++)
             for (int p = 0; p < RECORD_PLAYER_COUNTS; p++) {
                 const RecordLine &line = records.lines[level][p];
-                const int32_t counts[] = {line.played, line.won, line.lost, line.abandoned, line.points_made,
-                                          line.points_conceded, line.sweeps, line.best_run, line.current_run};
+                const int32_t counts[] = {line.played,    line.won,         line.lost,
+                                          line.abandoned, line.points_made, line.points_conceded,
+                                          line.sweeps,    line.best_run,    line.current_run};
                 const int32_t value = counts[row] > MAX_SHOWN ? MAX_SHOWN : counts[row];
                 char number[12];
                 snprintf(number, sizeof number, "%i", static_cast<int>(value));

@@ -26,8 +26,7 @@ static bool picture_kept(SDL_Surface *surface)
 {
     // A resting popup drawn anew over the same picture gives the same pixels.
     const bool popup_kept = drawn.popup ? exp_popup_unchanged() : !exp_popup_pending();
-    return drawn.surface == surface && popup_kept && !flip_due() &&
-           drawn.screen_mode == screen_mode &&
+    return drawn.surface == surface && popup_kept && !flip_due() && drawn.screen_mode == screen_mode &&
            drawn.show_details == show_details && std::memcmp(&drawn.game, &game, sizeof game) == 0 &&
            std::memcmp(&drawn.settings, &settings, sizeof settings) == 0;
 }

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-static const char usage[] =
-    "usage: tolvanda [--record FILE [--seed N]] [--replay FILE [--fast]] [--dump-frames DIR]\n";
+static const char usage[] = "usage: tolvanda [--record FILE [--seed N]] [--replay FILE [--fast]] [--dump-frames DIR]\n";
 
 static bool refuse(const char *what, const char *word)
 {

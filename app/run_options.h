@@ -7,7 +7,7 @@ struct RunOptions {
     const char *dump_dir = nullptr;     // --dump-frames DIR: every flipped screen as a BMP there
     bool seed_given = false;            // --seed N: the dice's seed for a recording
     unsigned int seed = 0;
-    bool fast = false;                  // --fast: a replay's frames do not wait out their 10 ms
+    bool fast = false;  // --fast: a replay's frames do not wait out their 10 ms
 };
 
 // Reads argv into *options; false after printing the fault and the usage on stderr (exit status 2).

@@ -31,14 +31,14 @@ static struct {
     Dice dice;
     std::vector<uint8_t> program_part;
 } encoded;
-static int write_failed = 0;           // a failed write is told once, not at every checkpoint
+static int write_failed = 0;  // a failed write is told once, not at every checkpoint
 static void (*rules_match_over)(void);
 
 static std::vector<uint8_t> program_part(void)
 {
     const Card &card = hint_shown_card();
-    return {static_cast<uint8_t>(hint_hand_slot + 1), static_cast<uint8_t>(card.suit),
-            static_cast<uint8_t>(card.rank), static_cast<uint8_t>(show_details)};
+    return {static_cast<uint8_t>(hint_hand_slot + 1), static_cast<uint8_t>(card.suit), static_cast<uint8_t>(card.rank),
+            static_cast<uint8_t>(show_details)};
 }
 
 // The game's part, checked as strictly as the rules'.
@@ -123,8 +123,7 @@ bool resume_saved_match(void)
     restore_saved_match(saved);
     seat_level_players();
     target_index = (settings.target_points - 11) / 10;
-    restore_hint(static_cast<int>(saved.program_part[0]) - 1,
-                 Card{saved.program_part[1], saved.program_part[2], 0, 0});
+    restore_hint(static_cast<int>(saved.program_part[0]) - 1, Card{saved.program_part[1], saved.program_part[2], 0, 0});
     show_details = saved.program_part[3];
     written = encode_saved_match(saved.program_part);
     encoded.valid = false;

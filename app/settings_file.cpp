@@ -18,8 +18,7 @@ static std::string written_text;   // what the file holds as far as this run kno
 
 static RememberedSettings current_settings(void)
 {
-    return {settings.player_count, settings.target_points, settings.rule_set, settings.level, sound_on,
-            sound_volume};
+    return {settings.player_count, settings.target_points, settings.rule_set, settings.level, sound_on, sound_volume};
 }
 
 void load_remembered_settings(const char *path)

@@ -27,14 +27,14 @@ struct Voice {
 };
 
 static std::vector<int16_t> clips[SOUND_EFFECTS];  // empty while the effects are not loaded
-static Voice voices[MIXER_VOICES];                  // shared with the audio thread, under its lock
+static Voice voices[MIXER_VOICES];                 // shared with the audio thread, under its lock
 static int device_open = 0;
 
 const char *sound_file(SoundEffect effect)
 {
     static const char *const names[SOUND_EFFECTS] = {
-        "carta.wav", "captura.wav", "escoba.wav", "escobamano.wav", "robo.wav",
-        "cursor.wav", "logro.wav", "victoria.wav", "derrota.wav", "volumen.wav",
+        "carta.wav",  "captura.wav", "escoba.wav",   "escobamano.wav", "robo.wav",
+        "cursor.wav", "logro.wav",   "victoria.wav", "derrota.wav",    "volumen.wav",
     };
     return effect >= 0 && effect < SOUND_EFFECTS ? names[effect] : "";
 }

@@ -8,16 +8,16 @@
 struct MoveEvent;
 
 enum SoundEffect {
-    SOUND_LAY,      // a card laid on the table
+    SOUND_LAY,  // a card laid on the table
     SOUND_CAPTURE,
     SOUND_SWEEP,    // a capture or a steal that empties the table
     SOUND_OPENING,  // the sweep of a new hand's opening table
     SOUND_STEAL,
-    SOUND_CURSOR,   // the key cursor's step
-    SOUND_UNLOCK,   // an achievement's popup begins
-    SOUND_WIN,      // the human's side has won the match
+    SOUND_CURSOR,  // the key cursor's step
+    SOUND_UNLOCK,  // an achievement's popup begins
+    SOUND_WIN,     // the human's side has won the match
     SOUND_LOSE,
-    SOUND_VOLUME,   // a step of the volume, at the new volume
+    SOUND_VOLUME,  // a step of the volume, at the new volume
     SOUND_EFFECTS,
 };
 

@@ -16,8 +16,7 @@ void put_le32(unsigned char *out, std::int32_t value)
 std::int32_t get_le32(const unsigned char *in)
 {
     const std::uint32_t bits = static_cast<std::uint32_t>(in[0]) | (static_cast<std::uint32_t>(in[1]) << 8) |
-                               (static_cast<std::uint32_t>(in[2]) << 16) |
-                               (static_cast<std::uint32_t>(in[3]) << 24);
+                               (static_cast<std::uint32_t>(in[2]) << 16) | (static_cast<std::uint32_t>(in[3]) << 24);
     // Two's complement on every target we build for; the conversion is defined from C++20 and
     // implementation-defined (as intended) before.
     return static_cast<std::int32_t>(bits);

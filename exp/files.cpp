@@ -72,8 +72,7 @@ static void flush_directory_of(const std::string &path)
 
 // Opens the temporary file of path; writer fills it. The rename happens only when every byte was
 // written and flushed, so the old file survives any failure before it.
-template <typename Writer>
-static bool replace_through_temp(const std::string &path, Writer writer)
+template <typename Writer> static bool replace_through_temp(const std::string &path, Writer writer)
 {
     const std::string temp = temp_path_for(path);
     std::FILE *file = std::fopen(temp.c_str(), "wb");

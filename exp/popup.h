@@ -53,8 +53,8 @@ void split_description(const char *text, std::string &line1, std::string &line2)
 std::vector<Uint16> popup_characters(const char *text, TTF_Font *font);
 // Draws one line of text with its top-left corner at (x, y), cut to the characters that fit in
 // max_width pixels; a null or empty text draws nothing.
-void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b,
-                     TTF_Font *font, int max_width = INT_MAX);
+void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b, TTF_Font *font,
+                     int max_width = INT_MAX);
 
 // The built-in pictures as Windows BMP files in memory.
 const unsigned char *popup_badge_bmp(std::size_t &size);

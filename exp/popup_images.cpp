@@ -7,28 +7,42 @@
 namespace {
 
 // Letters of the grids: magenta (transparent), light, middle and dark green, yellow, bar fill.
-constexpr std::array<std::uint8_t, 3> letter_colour(char letter) {
+constexpr std::array<std::uint8_t, 3> letter_colour(char letter)
+{
     switch (letter) {
-    case 'L': return {127, 165, 127};
-    case 'G': return {111, 153, 111};
-    case 'D': return {81, 113, 81};
-    case 'Y': return {255, 255, 0};
-    case 'F': return {101, 143, 101};
-    default: return {255, 0, 255};
+    case 'L':
+        return {127, 165, 127};
+    case 'G':
+        return {111, 153, 111};
+    case 'D':
+        return {81, 113, 81};
+    case 'Y':
+        return {255, 255, 0};
+    case 'F':
+        return {101, 143, 101};
+    default:
+        return {255, 0, 255};
     }
 }
 
-constexpr int row_bytes(int width) { return (width * 3 + 3) / 4 * 4; }
-constexpr int bmp_size(int width, int height) { return 54 + row_bytes(width) * height; }
+constexpr int row_bytes(int width)
+{
+    return (width * 3 + 3) / 4 * 4;
+}
+constexpr int bmp_size(int width, int height)
+{
+    return 54 + row_bytes(width) * height;
+}
 
-template <std::size_t N>
-constexpr void put_le32(std::array<std::uint8_t, N> &out, int at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+template <std::size_t N> constexpr void put_le32(std::array<std::uint8_t, N> &out, int at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // A 24-bit uncompressed bottom-up BMP with a 40-byte information header; rows top first.
-template <int W, int H>
-constexpr std::array<std::uint8_t, bmp_size(W, H)> make_bmp(const char *const (&rows)[H]) {
+template <int W, int H> constexpr std::array<std::uint8_t, bmp_size(W, H)> make_bmp(const char *const (&rows)[H])
+{
     std::array<std::uint8_t, bmp_size(W, H)> out{};
     out[0] = 'B';
     out[1] = 'M';
@@ -53,30 +67,12 @@ constexpr std::array<std::uint8_t, bmp_size(W, H)> make_bmp(const char *const (&
 }
 
 constexpr const char *badge_rows[24] = {
-    "MMLLLLLLLLLLLLLLLLLLLLMM",
-    "MLGGGGGGGGGGGGGGGGGGGGYM",
-    "LGGGGGGGGGGGGGGGGGGGGYYD",
-    "LGGGGGGGGGGGGGGGGGGGYYYD",
-    "LGGGGGGGGGGGGGGGGGGYYYYD",
-    "LGGGGGGGGGGGGGGGGGYYYYDD",
-    "LGGGGGGGGGGGGGGGGYYYYDGD",
-    "LGGGGGGGGGGGGGGGYYYDDGGD",
-    "LGGGGGGGGGGGGGGYYYDGGGGD",
-    "LYYYYGGGGGGGGGYYYDGGGGGD",
-    "LYYDDDGGGGGGGYYYDGGGGGGD",
-    "LYYDGGGGGGGGYYYDGGGGGGGD",
-    "LYYYGYGGGGGYYDDGGGGGGGGD",
-    "LYYDDGYGGGYYDGYYYYGGGGGD",
-    "LYYDGGGYGYYDGGYDDYYGGGGD",
-    "LYYYYGGGYYDGGGYDGYYDGGGD",
-    "LGDDDDGYYDYGGGYDGYYDGGGD",
-    "LGGGGGYYDGGYGGYYYGDDGGGD",
-    "LGGGGYYDGGGGYGYDDDGGGGGD",
-    "LGGGYYDGGGGGGDYDGGGGGGGD",
-    "LGGYYDGGGGGGGGYDGGGGGGGD",
-    "LGYYDGGGGGGGGGGDGGGGGGGD",
-    "MGGGGGGGGGGGGGGGGGGGGGGM",
-    "MMDDDDDDDDDDDDDDDDDDDDMM",
+    "MMLLLLLLLLLLLLLLLLLLLLMM", "MLGGGGGGGGGGGGGGGGGGGGYM", "LGGGGGGGGGGGGGGGGGGGGYYD", "LGGGGGGGGGGGGGGGGGGGYYYD",
+    "LGGGGGGGGGGGGGGGGGGYYYYD", "LGGGGGGGGGGGGGGGGGYYYYDD", "LGGGGGGGGGGGGGGGGYYYYDGD", "LGGGGGGGGGGGGGGGYYYDDGGD",
+    "LGGGGGGGGGGGGGGYYYDGGGGD", "LYYYYGGGGGGGGGYYYDGGGGGD", "LYYDDDGGGGGGGYYYDGGGGGGD", "LYYDGGGGGGGGYYYDGGGGGGGD",
+    "LYYYGYGGGGGYYDDGGGGGGGGD", "LYYDDGYGGGYYDGYYYYGGGGGD", "LYYDGGGYGYYDGGYDDYYGGGGD", "LYYYYGGGYYDGGGYDGYYDGGGD",
+    "LGDDDDGYYDYGGGYDGYYDGGGD", "LGGGGGYYDGGYGGYYYGDDGGGD", "LGGGGYYDGGGGYGYDDDGGGGGD", "LGGGYYDGGGGGGDYDGGGGGGGD",
+    "LGGYYDGGGGGGGGYDGGGGGGGD", "LGYYDGGGGGGGGGGDGGGGGGGD", "MGGGGGGGGGGGGGGGGGGGGGGM", "MMDDDDDDDDDDDDDDDDDDDDMM",
 };
 
 constexpr const char *bar_end_rows[24] = {
@@ -94,12 +90,14 @@ static_assert(bar_end_bmp.size() == 246, "the end piece file is 246 bytes");
 
 namespace exp_internal {
 
-const unsigned char *popup_badge_bmp(std::size_t &size) {
+const unsigned char *popup_badge_bmp(std::size_t &size)
+{
     size = badge_bmp.size();
     return badge_bmp.data();
 }
 
-const unsigned char *popup_bar_end_bmp(std::size_t &size) {
+const unsigned char *popup_bar_end_bmp(std::size_t &size)
+{
     size = bar_end_bmp.size();
     return bar_end_bmp.data();
 }

@@ -27,13 +27,21 @@ constexpr Uint32 sink_time = 200;
 
 }  // namespace
 
-Uint32 popup_now() { return popup_clock ? popup_clock() : SDL_GetTicks(); }
+Uint32 popup_now()
+{
+    return popup_clock ? popup_clock() : SDL_GetTicks();
+}
 
-void popup_set_clock(Uint32 (*clock)()) { popup_clock = clock; }
+void popup_set_clock(Uint32 (*clock)())
+{
+    popup_clock = clock;
+}
 
-void popup_reset() {
+void popup_reset()
+{
     exp_popup_release();
-    if (popup_font) TTF_CloseFont(popup_font);
+    if (popup_font)
+        TTF_CloseFont(popup_font);
     popup_font = nullptr;
     popup_queue.clear();
     popup_enabled = 1;
@@ -42,7 +50,8 @@ void popup_reset() {
     popup_clock = nullptr;
 }
 
-void split_description(const char *text, std::string &line1, std::string &line2) {
+void split_description(const char *text, std::string &line1, std::string &line2)
+{
     line1.clear();
     line2.clear();
     std::size_t length = std::strlen(text);
@@ -64,22 +73,34 @@ void split_description(const char *text, std::string &line1, std::string &line2)
 
 using namespace exp_internal;
 
-void exp_popup_notify(int id, int points, const char *title, const char *description) {
+void exp_popup_notify(int id, int points, const char *title, const char *description)
+{
     PopupEntry entry{id, points, {}, {}, {}, popup_now(), 150, 300, 300, 300, 300};
     if (title) {
         entry.title = title;
-        if (!entry.title.empty()) entry.title_end = entry.widen_end + show_time;
+        if (!entry.title.empty())
+            entry.title_end = entry.widen_end + show_time;
     }
     entry.text_end = entry.title_end;
     if (description) {
         split_description(description, entry.line1, entry.line2);
-        if (!entry.line1.empty()) entry.text_end = entry.title_end + show_time;
+        if (!entry.line1.empty())
+            entry.text_end = entry.title_end + show_time;
     }
     entry.end = entry.text_end + sink_time;
     popup_queue.push_back(std::move(entry));
 }
 
-void exp_popup_enable(int flag) { popup_enabled = flag; }
+void exp_popup_enable(int flag)
+{
+    popup_enabled = flag;
+}
 
-void exp_popup_set_clock(unsigned int (*clock)(void)) { popup_set_clock(clock); }
-void exp_popup_set_start_hook(void (*hook)(int id)) { popup_start_hook = hook; }
+void exp_popup_set_clock(unsigned int (*clock)(void))
+{
+    popup_set_clock(clock);
+}
+void exp_popup_set_start_hook(void (*hook)(int id))
+{
+    popup_start_hook = hook;
+}

@@ -5,7 +5,8 @@ namespace {
 
 // The code point of the UTF-8 sequence at s, advancing s past it; -1 when s holds no valid sequence
 // (a stray byte, a cut or overlong sequence, a surrogate, or a value past U+10FFFF).
-long next_utf8(const unsigned char *&s) {
+long next_utf8(const unsigned char *&s)
+{
     const unsigned char lead = *s;
     int extra;
     long value;
@@ -23,16 +24,19 @@ long next_utf8(const unsigned char *&s) {
         return -1;
     }
     for (int i = 1; i <= extra; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return -1;  // also stops at the terminating zero
+        if ((s[i] & 0xC0) != 0x80)
+            return -1;  // also stops at the terminating zero
         value = (value << 6) | (s[i] & 0x3F);
     }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return -1;
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return -1;
     s += extra + 1;
     return value;
 }
 
 // True when the first count characters (and the terminating zero after them) fit in max_width.
-bool fits(TTF_Font *font, std::vector<Uint16> line, std::size_t count, int max_width) {
+bool fits(TTF_Font *font, std::vector<Uint16> line, std::size_t count, int max_width)
+{
     line.resize(count);
     line.push_back(0);
     int w = 0, h = 0;
@@ -43,15 +47,18 @@ bool fits(TTF_Font *font, std::vector<Uint16> line, std::size_t count, int max_w
 
 namespace exp_internal {
 
-std::vector<Uint16> popup_characters(const char *text, TTF_Font *font) {
+std::vector<Uint16> popup_characters(const char *text, TTF_Font *font)
+{
     std::vector<Uint16> out;
-    if (!text) text = "";
+    if (!text)
+        text = "";
     for (const unsigned char *s = reinterpret_cast<const unsigned char *>(text); *s;) {
         const long c = next_utf8(s);
         if (c < 0) {
             // Not UTF-8: the 8-bit text it always was, byte for byte.
             out.clear();
-            for (s = reinterpret_cast<const unsigned char *>(text); *s; ++s) out.push_back(*s);
+            for (s = reinterpret_cast<const unsigned char *>(text); *s; ++s)
+                out.push_back(*s);
             out.push_back(0);
             return out;
         }
@@ -62,9 +69,11 @@ std::vector<Uint16> popup_characters(const char *text, TTF_Font *font) {
     return out;
 }
 
-void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b,
-                     TTF_Font *font, int max_width) {
-    if (!screen || !font || !text || !*text) return;
+void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b, TTF_Font *font,
+                     int max_width)
+{
+    if (!screen || !font || !text || !*text)
+        return;
     std::vector<Uint16> line = popup_characters(text, font);
     std::size_t count = line.size() - 1;
     if (!fits(font, line, count, max_width)) {
@@ -79,7 +88,8 @@ void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 
     }
     SDL_Color colour = {r, g, b, 0};
     SDL_Surface *rendered = TTF_RenderUNICODE_Blended(font, line.data(), colour);
-    if (!rendered) return;  // a text of zero width renders to nothing
+    if (!rendered)
+        return;  // a text of zero width renders to nothing
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     SDL_BlitSurface(rendered, nullptr, screen, &at);
     SDL_FreeSurface(rendered);

@@ -57,9 +57,8 @@ void write_registry()
 void apply_summary(const std::vector<unsigned char> &bytes)
 {
     // A short file sets the counters it holds whole; the others keep their values.
-    std::int32_t *const counters[] = {&exp_state.unlocked_count, &exp_state.registered_count,
-                                      &exp_state.earned_points, &exp_state.registered_points,
-                                      &exp_state.session_count};
+    std::int32_t *const counters[] = {&exp_state.unlocked_count, &exp_state.registered_count, &exp_state.earned_points,
+                                      &exp_state.registered_points, &exp_state.session_count};
     for (std::size_t i = 0; i < SUMMARY_BYTES / 4 && (i + 1) * 4 <= bytes.size(); ++i)
         *counters[i] = get_le32(&bytes[i * 4]);
 }

@@ -130,8 +130,8 @@ void write_title_file()
     struct stat info;
     if (stat(path.c_str(), &info) == 0)
         return;
-    const std::string text = "title=" + exp_state.game_title.substr(0, TITLE_TEXT_BYTES) + "\r\n" + "author=" +
-                             exp_state.game_author.substr(0, AUTHOR_TEXT_BYTES) + "\r\n";
+    const std::string text = "title=" + exp_state.game_title.substr(0, TITLE_TEXT_BYTES) + "\r\n" +
+                             "author=" + exp_state.game_author.substr(0, AUTHOR_TEXT_BYTES) + "\r\n";
     replace_file(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
 

@@ -45,9 +45,9 @@ constexpr std::size_t DESCRIPTION_RECORD_BYTES = 128;
 // The service's one state record; it lives for the whole run.
 struct ExpState {
     std::string root_dir = EXP_ROOT_DIR;  // never changes in the game; tests point it at a temporary folder
-    std::string user_dir;   // ends in "/", or empty for the working directory
-    std::string game_dir;   // user_dir + author_key + "_" + title_key + "/"
-    std::string saves_dir;  // game_dir + "/saves/"
+    std::string user_dir;                 // ends in "/", or empty for the working directory
+    std::string game_dir;                 // user_dir + author_key + "_" + title_key + "/"
+    std::string saves_dir;                // game_dir + "/saves/"
     std::string game_author;
     std::string game_title;
     std::string author_key;

@@ -19,8 +19,7 @@ void handle_game_tap(int x, int y)
 
 void play_human_card(int hand_slot)
 {
-    if (game.current_player != 0 || hand_slot < 0 || hand_slot >= HAND_SLOTS ||
-        !is_occupied(game.hands[0][hand_slot]))
+    if (game.current_player != 0 || hand_slot < 0 || hand_slot >= HAND_SLOTS || !is_occupied(game.hands[0][hand_slot]))
         return;
     MoveChoice move{hand_slot, TableTake{}, MOVE_HAND_CARD};
     for (int slot = 0; slot < TABLE_SLOTS; slot++)

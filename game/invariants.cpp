@@ -231,7 +231,8 @@ static std::string check_sheets(const GameState &state, const MatchSettings &rul
     int totals[MAX_PLAYERS] = {};
     for (int p = 0; p < MAX_PLAYERS; p++) {
         const ScoreSheet &sheet = state.sheets[p];
-        const int32_t counts[] = {sheet.cards, sheet.coins, sheet.sevens, sheet.seven_of_coins, sheet.sweeps, sheet.points};
+        const int32_t counts[] = {sheet.cards,          sheet.coins,  sheet.sevens,
+                                  sheet.seven_of_coins, sheet.sweeps, sheet.points};
         for (int32_t count : counts)
             if (count < 0 || count > 999 || (p >= n && count != 0))
                 return "the sheet of player " + std::to_string(p + 1) + " out of range";

@@ -7,7 +7,10 @@ static void no_move_event(const MoveEvent *) {}
 static void no_checkpoint(void) {}
 
 static const EngineOutput silent_output = {
-    no_report, no_match_over, no_move_event, no_checkpoint,
+    no_report,
+    no_match_over,
+    no_move_event,
+    no_checkpoint,
 };
 
 EngineOutput engine_output = silent_output;

@@ -13,12 +13,12 @@ enum {
     COINS = 0,
     SEVEN_RANK = 6,
     KING_RANK = 9,
-    FIFTEEN = 15,        // what a capture's cards add up to
-    NO_CARD = -1,        // an empty slot among card indexes
+    FIFTEEN = 15,  // what a capture's cards add up to
+    NO_CARD = -1,  // an empty slot among card indexes
     SEVEN_OF_COINS = COINS * 10 + SEVEN_RANK,
-    OPENING_TABLE = 4,   // cards dealt to the table with a new hand
-    NOTICE_FRAMES = 100, // how long a notice of the rules stays on the screen
-    SHOW_FRAMES = 150,   // how long a computer player's move, a hand's end or a match's end stays
+    OPENING_TABLE = 4,    // cards dealt to the table with a new hand
+    NOTICE_FRAMES = 100,  // how long a notice of the rules stays on the screen
+    SHOW_FRAMES = 150,    // how long a computer player's move, a hand's end or a match's end stays
 };
 
 struct Card {
@@ -75,9 +75,18 @@ extern MatchSettings settings;
 // Sets game and settings back to their program-start values, with no rule under way.
 void reset_game_state(void);
 
-inline bool is_occupied(const Card &card) { return card.suit <= 3; }
-inline int card_value(const Card &card) { return card.rank + 1; }
-inline int card_index(const Card &card) { return card.suit * 10 + card.rank; }
+inline bool is_occupied(const Card &card)
+{
+    return card.suit <= 3;
+}
+inline int card_value(const Card &card)
+{
+    return card.rank + 1;
+}
+inline int card_index(const Card &card)
+{
+    return card.suit * 10 + card.rank;
+}
 
 int table_count(void);
 int table_sum(void);

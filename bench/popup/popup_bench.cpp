@@ -13,10 +13,14 @@ using namespace exp_internal;
 namespace {
 
 Uint32 frozen_now = 0;
-Uint32 frozen_clock() { return frozen_now; }
+Uint32 frozen_clock()
+{
+    return frozen_now;
+}
 
 // One frame at t ms into the entry; the clock stands still, so every call draws the same frame.
-void draw_phase(benchmark::State &state, Uint32 t) {
+void draw_phase(benchmark::State &state, Uint32 t)
+{
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         state.SkipWithError("SDL did not start");
@@ -30,7 +34,8 @@ void draw_phase(benchmark::State &state, Uint32 t) {
     exp_popup_notify(5, 20, "Los cuatro sietes", "Reune los cuatro sietes en la mano antes de que termine la ronda");
     exp_popup_draw();  // the first frame starts the entry at 0
     frozen_now = t;
-    for (auto _ : state) exp_popup_draw();
+    for (auto _ : state)
+        exp_popup_draw();
     popup_reset();
     TTF_Quit();
     SDL_Quit();

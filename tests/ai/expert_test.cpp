@@ -208,27 +208,51 @@ TEST(Expert, TakesWhatIsPlainlyBest)
         const char *name;
         std::initializer_list<TablePlace> table;
         Card hand[HAND_SLOTS];
-        Card other[HAND_SLOTS];  // player 0's hand, to move after Experto
+        Card other[HAND_SLOTS];    // player 0's hand, to move after Experto
         int points, other_points;  // the match points before the hand, to 21
         int hand_slot;
         std::vector<int> slots;  // the table slots it takes, none for a lay-down
     };
     const Case cases[] = {
         // Two cards take the whole table: a sweep, which is a point of its own.
-        {"the sweep", {{0, C(3, 1)}, {2, C(5, 2)}, {3, C(1, 3)}}, {C(4, 3), C(6, 1), C(2, 2)},
-         {C(9, 3), C(9, 1), C(4, 0)}, 0, 0, 1, {0, 2, 3}},
+        {"the sweep",
+         {{0, C(3, 1)}, {2, C(5, 2)}, {3, C(1, 3)}},
+         {C(4, 3), C(6, 1), C(2, 2)},
+         {C(9, 3), C(9, 1), C(4, 0)},
+         0,
+         0,
+         1,
+         {0, 2, 3}},
         // The eight takes the seven of coins, a point, where the seven would take two cards and leave it
         // to the other's eight.
-        {"the seven of coins", {{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}}, {C(8, 1), C(5, 3), C(7, 2)},
-         {C(8, 2), C(3, 2), C(10, 3)}, 0, 0, 0, {0}},
+        {"the seven of coins",
+         {{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}},
+         {C(8, 1), C(5, 3), C(7, 2)},
+         {C(8, 2), C(3, 2), C(10, 3)},
+         0,
+         0,
+         0,
+         {0}},
         // Nothing captures; the three leaves nine for the other's six, the eight fourteen for its ace,
         // the four ten, which nothing of the other's sweeps.
-        {"no sweep left to the next player", {{0, C(6, 1)}}, {C(3, 2), C(4, 3), C(8, 3)},
-         {C(6, 0), C(1, 1), C(10, 3)}, 0, 0, 1, {}},
+        {"no sweep left to the next player",
+         {{0, C(6, 1)}},
+         {C(3, 2), C(4, 3), C(8, 3)},
+         {C(6, 0), C(1, 1), C(10, 3)},
+         0,
+         0,
+         1,
+         {}},
         // The same two points from the target: taking the seven of coins wins the match, leaving it
         // lets the other draw level.
-        {"the winning points", {{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}}, {C(8, 1), C(5, 3), C(7, 2)},
-         {C(8, 2), C(3, 2), C(10, 3)}, 19, 18, 0, {0}},
+        {"the winning points",
+         {{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}},
+         {C(8, 1), C(5, 3), C(7, 2)},
+         {C(8, 2), C(3, 2), C(10, 3)},
+         19,
+         18,
+         0,
+         {0}},
     };
     for (const Case &c : cases) {
         clear_position(2);

@@ -101,11 +101,13 @@ inline bool category_open(int ScoreSheet::*count, int total)
 
 inline int weight(const Card &card, bool cards_open, bool coins_open, bool sevens_open)
 {
-    return (cards_open ? 25 : 0) + (card.suit == 0 && coins_open ? 100 : 0) +
-           (card.rank == 6 && sevens_open ? 250 : 0);
+    return (cards_open ? 25 : 0) + (card.suit == 0 && coins_open ? 100 : 0) + (card.rank == 6 && sevens_open ? 250 : 0);
 }
 
-inline bool is_seven_of_coins(const Card &card) { return card.suit == 0 && card.rank == 6; }
+inline bool is_seven_of_coins(const Card &card)
+{
+    return card.suit == 0 && card.rank == 6;
+}
 
 // Once the hundred records are full, a later candidate strictly better than the best so far takes
 // the last record, so the first best in the order of the visits is still the one played.
@@ -142,8 +144,7 @@ inline bool find_best_capture(int player)
                             takes = 1;
                     }
                 const bool better = best < 0 || takes > candidates[best].takes_seven_of_coins ||
-                                    (takes == candidates[best].takes_seven_of_coins &&
-                                     score > candidates[best].score);
+                                    (takes == candidates[best].takes_seven_of_coins && score > candidates[best].score);
                 int index = candidate_count;
                 if (candidate_count == MAX_CANDIDATES)
                     index = better ? MAX_CANDIDATES - 1 : -1;

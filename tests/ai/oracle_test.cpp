@@ -51,8 +51,8 @@ std::string describe_table(void)
 std::string describe_candidate(const CaptureCandidate &c, int n)
 {
     std::ostringstream text;
-    text << "valid " << c.valid << " slot " << c.hand_slot << " score " << c.score << " 7c "
-         << c.takes_seven_of_coins << " sel ";
+    text << "valid " << c.valid << " slot " << c.hand_slot << " score " << c.score << " 7c " << c.takes_seven_of_coins
+         << " sel ";
     for (int k = 0; k < n; k++)
         text << c.selection[k];
     return text.str();
@@ -72,7 +72,8 @@ void expect_same_capture(const SearchOutcome &fast, const SearchOutcome &slow)
     ASSERT_EQ(fast.count, slow.count);
     ASSERT_EQ(fast.best, slow.best);
     for (int i = 0; i < MAX_CANDIDATES; i++) {
-        ASSERT_EQ(describe_candidate(fast.table[i], slow.list_count), describe_candidate(slow.table[i], slow.list_count))
+        ASSERT_EQ(describe_candidate(fast.table[i], slow.list_count),
+                  describe_candidate(slow.table[i], slow.list_count))
             << "candidate " << i;
     }
     if (fast.found) {

@@ -51,18 +51,18 @@ void play_matches(void)
     for (int players = 2; players <= 4; players++)
         for (int rules = 0; rules <= 1; rules++)
             for (uint32_t seed = 0; seed < 6; seed++) {
-            reset_game_state();
-            reset_ai_state();
-            reset_engine_output();
-            engine_output.move_event = keep;
-            settings = MatchSettings{players, 21, rules, 0};
-            seat_computer_players(&normal_player);
-            seed_dice(900 + 100 * players + 10 * rules + seed);
-            const size_t hands = deals.size();
-            play_match(SEAT0_NORMAL);
-            // A match ends inside its last hand's scoring, so every deal has its end.
-            ASSERT_EQ(deals.size() - hands, ends.size() - hands);
-        }
+                reset_game_state();
+                reset_ai_state();
+                reset_engine_output();
+                engine_output.move_event = keep;
+                settings = MatchSettings{players, 21, rules, 0};
+                seat_computer_players(&normal_player);
+                seed_dice(900 + 100 * players + 10 * rules + seed);
+                const size_t hands = deals.size();
+                play_match(SEAT0_NORMAL);
+                // A match ends inside its last hand's scoring, so every deal has its end.
+                ASSERT_EQ(deals.size() - hands, ends.size() - hands);
+            }
     reset_engine_output();
 }
 
@@ -87,7 +87,10 @@ std::vector<int> slots_gone(const Playout &before, const Playout &after)
     return slots;
 }
 
-std::vector<int> slots_of_take(const TableTake &take) { return std::vector<int>(take.slots, take.slots + take.count); }
+std::vector<int> slots_of_take(const TableTake &take)
+{
+    return std::vector<int>(take.slots, take.slots + take.count);
+}
 
 TEST(Playout, EverySeatStealsAndMovesAsTheRulesPlayer)
 {

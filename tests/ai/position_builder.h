@@ -8,8 +8,14 @@
 #include "game/state.h"
 
 // A card written as value and suit: C(7, 0) is the seven of coins.
-inline Card C(int value, int suit) { return Card{suit, value - 1, 0, 0}; }
-inline Card none() { return Card{EMPTY_SUIT, 0, 0, 0}; }
+inline Card C(int value, int suit)
+{
+    return Card{suit, value - 1, 0, 0};
+}
+inline Card none()
+{
+    return Card{EMPTY_SUIT, 0, 0, 0};
+}
 
 struct TablePlace {
     int slot;

@@ -36,11 +36,17 @@ TEST(FindSteal, TakesTheFirstFifteenHoldingTheCardLaidLast)
         {"the laid card was taken already", {{0, C(10, 1)}, {1, C(5, 2)}}, 2, {}},
         {"an empty table", {}, 4, {}},
         {"counter order: the higher entry decides, not the first one",
-         {{0, C(1, 1)}, {1, C(10, 1)}, {2, C(9, 1)}, {3, C(5, 2)}}, 3, {1, 3}},
+         {{0, C(1, 1)}, {1, C(10, 1)}, {2, C(9, 1)}, {3, C(5, 2)}},
+         3,
+         {1, 3}},
         {"gaps in the table are closed up",
-         {{2, C(4, 1)}, {7, C(6, 2)}, {11, C(5, 3)}, {15, C(10, 0)}}, 11, {2, 7, 11}},
+         {{2, C(4, 1)}, {7, C(6, 2)}, {11, C(5, 3)}, {15, C(10, 0)}},
+         11,
+         {2, 7, 11}},
         {"the laid card alone cannot be fifteen", {{0, C(10, 1)}}, 0, {}},
-        {"a steal of many cards", {{0, C(1, 1)}, {1, C(2, 1)}, {2, C(3, 1)}, {3, C(4, 1)}, {20, C(5, 1)}}, 20,
+        {"a steal of many cards",
+         {{0, C(1, 1)}, {1, C(2, 1)}, {2, C(3, 1)}, {3, C(4, 1)}, {20, C(5, 1)}},
+         20,
          {0, 1, 2, 3, 20}},
     };
     for (const StealCase &c : cases) {
@@ -81,8 +87,7 @@ TEST(FindBestCapture, CardWeightsFollowTheOpenCategories)
         {"three players, coins 6, 3, 0: closed", 3, {{6, 3, 0}, {6, 3, 0}, {0, 0, 0}}, 300},
         {"three players, coins 5, 3, 0: open", 3, {{5, 3, 0}, {5, 3, 0}, {0, 0, 0}}, 400},
         {"four players, coins 3, 1, 2, 0: teams 5 and 1, open", 4, {{3, 1, 2, 0}, {3, 1, 2, 0}, {0, 0, 0, 0}}, 400},
-        {"four players, coins 4, 0, 3, 0: teams 7 and 0, closed", 4, {{4, 0, 3, 0}, {4, 0, 3, 0}, {0, 0, 0, 0}},
-         300},
+        {"four players, coins 4, 0, 3, 0: teams 7 and 0, closed", 4, {{4, 0, 3, 0}, {4, 0, 3, 0}, {0, 0, 0, 0}}, 300},
         {"four players, cards by team 21 to 0: closed", 4, {{11, 0, 10, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, 350},
         {"every category closed", 2, {{25, 0}, {7, 0}, {3, 0}}, 0},
     };
@@ -107,8 +112,8 @@ struct ChoiceCase {
     std::vector<TablePlace> table;
     Card hand[HAND_SLOTS];
     bool all_closed;
-    int hand_slot;            // -1: no capture
-    std::vector<int> taken;   // table slots
+    int hand_slot;           // -1: no capture
+    std::vector<int> taken;  // table slots
     int score;
     int takes_seven_of_coins;
 };
@@ -116,23 +121,64 @@ struct ChoiceCase {
 TEST(FindBestCapture, ChoosesTheFirstBestCapture)
 {
     const ChoiceCase cases[] = {
-        {"no combination makes fifteen", {{0, C(10, 1)}, {1, C(9, 2)}}, {C(10, 2), none(), C(9, 3)}, false, -1, {}, 0, 0},
+        {"no combination makes fifteen",
+         {{0, C(10, 1)}, {1, C(9, 2)}},
+         {C(10, 2), none(), C(9, 3)},
+         false,
+         -1,
+         {},
+         0,
+         0},
         {"an empty hand captures nothing", {{0, C(5, 1)}}, {none(), none(), none()}, false, -1, {}, 0, 0},
         {"the seven of coins beats a higher score",
-         {{0, C(1, 0)}, {1, C(2, 0)}, {2, C(3, 0)}, {3, C(1, 2)}, {4, C(7, 0)}}, {C(8, 1), none(), none()}, false,
-         0, {4}, 400, 1},
+         {{0, C(1, 0)}, {1, C(2, 0)}, {2, C(3, 0)}, {3, C(1, 2)}, {4, C(7, 0)}},
+         {C(8, 1), none(), none()},
+         false,
+         0,
+         {4},
+         400,
+         1},
         {"more cards and coins score higher",
-         {{0, C(6, 1)}, {1, C(2, 0)}, {2, C(4, 0)}}, {C(9, 2), none(), none()}, false, 0, {1, 2}, 275, 0},
+         {{0, C(6, 1)}, {1, C(2, 0)}, {2, C(4, 0)}},
+         {C(9, 2), none(), none()},
+         false,
+         0,
+         {1, 2},
+         275,
+         0},
         {"the seven of coins in the hand flags every capture",
-         {{0, C(8, 1)}, {1, C(3, 2)}, {2, C(5, 3)}}, {C(7, 0), none(), none()}, false, 0, {1, 2}, 425, 1},
+         {{0, C(8, 1)}, {1, C(3, 2)}, {2, C(5, 3)}},
+         {C(7, 0), none(), none()},
+         false,
+         0,
+         {1, 2},
+         425,
+         1},
         {"equal captures: the lower hand slot", {{0, C(10, 3)}}, {C(5, 1), C(5, 2), none()}, false, 0, {0}, 50, 0},
         {"equal captures of one card: the first in counter order",
-         {{0, C(2, 1)}, {1, C(10, 1)}, {2, C(8, 1)}}, {none(), C(5, 2), none()}, true, 1, {1}, 0, 0},
+         {{0, C(2, 1)}, {1, C(10, 1)}, {2, C(8, 1)}},
+         {none(), C(5, 2), none()},
+         true,
+         1,
+         {1},
+         0,
+         0},
         {"all closed: the first capture found, not the biggest",
-         {{0, C(3, 1)}, {3, C(7, 2)}, {6, C(10, 3)}, {9, C(1, 1)}, {12, C(4, 2)}}, {C(5, 3), C(4, 3), none()},
-         true, 0, {0, 3}, 0, 0},
+         {{0, C(3, 1)}, {3, C(7, 2)}, {6, C(10, 3)}, {9, C(1, 1)}, {12, C(4, 2)}},
+         {C(5, 3), C(4, 3), none()},
+         true,
+         0,
+         {0, 3},
+         0,
+         0},
         {"a later hand card with a strictly better capture wins",
-         {{0, C(10, 1)}, {1, C(1, 2)}, {2, C(4, 3)}}, {C(5, 1), C(10, 3), none()}, false, 1, {1, 2}, 75, 0},
+         {{0, C(10, 1)}, {1, C(1, 2)}, {2, C(4, 3)}},
+         {C(5, 1), C(10, 3), none()},
+         false,
+         1,
+         {1, 2},
+         75,
+         0},
     };
     for (const ChoiceCase &c : cases) {
         SCOPED_TRACE(c.name);

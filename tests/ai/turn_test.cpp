@@ -6,8 +6,8 @@
 
 #include "ai/ai.h"
 #include "game/achievement_ids.h"
-#include "game/rules.h"
 #include "game/output.h"
+#include "game/rules.h"
 #include "tests/ai/position_builder.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST(ComputerMove, StealThenCaptureThenPass)
     play_turn(1);
 
     const std::vector<std::string> expected_log = {"event STEAL", "move shown 150", "event CAPTURE", "move shown 150",
-                                                    "report " + std::to_string(ACH_SWEEP_LEFT_TO_NEXT)};
+                                                   "report " + std::to_string(ACH_SWEEP_LEFT_TO_NEXT)};
     EXPECT_EQ(expected_log, recording.log);
     ASSERT_EQ(2u, recording.events.size());
     EXPECT_EQ((std::vector<std::string>{"10/1", "5/3"}), cards_of(recording.events[0]));

@@ -97,12 +97,9 @@ struct ComputerCardCase {
 TEST_F(CardsTest, ComputerCardsFaceDownUnlessShownAsTheirMove)
 {
     const ComputerCardCase cases[] = {
-        {"2p top seat, first card", 2, 1, 0, 123, 1},
-        {"2p top seat, third card", 2, 1, 2, 123 + 68, 1},
-        {"3p right column, second card", 3, 1, 1, 287, 72},
-        {"3p top seat, third card", 3, 2, 2, 191, 1},
-        {"4p right column, third card", 4, 1, 2, 287, 124},
-        {"4p left column, first card", 4, 3, 0, 1, 65},
+        {"2p top seat, first card", 2, 1, 0, 123, 1},       {"2p top seat, third card", 2, 1, 2, 123 + 68, 1},
+        {"3p right column, second card", 3, 1, 1, 287, 72}, {"3p top seat, third card", 3, 2, 2, 191, 1},
+        {"4p right column, third card", 4, 1, 2, 287, 124}, {"4p left column, first card", 4, 3, 0, 1, 65},
         {"4p left column, third card", 4, 3, 2, 1, 169},
     };
     for (const ComputerCardCase &c : cases) {

@@ -11,7 +11,10 @@ using CursorTest = ScreenTest;
 
 // The d-pad's buttons as the handheld numbers them.
 enum { UP = 0, UP_LEFT = 1, LEFT = 2, DOWN_LEFT = 3, DOWN = 4, DOWN_RIGHT = 5, RIGHT = 6, UP_RIGHT = 7 };
-static SDL_Event pad(Uint8 direction) { return joystick_button(direction); }
+static SDL_Event pad(Uint8 direction)
+{
+    return joystick_button(direction);
+}
 
 // The points the cursor taps: the middle of what answers a tap of each thing.
 struct Point {
@@ -48,23 +51,39 @@ struct MoveCase {
 TEST_F(CursorTest, KeysAndTheDpadMoveItOverWhatCanBeTapped)
 {
     const MoveCase cases[] = {
-        {"the first key only shows it, on the start button", MENU_SCREEN, false, start_button, {key(SDLK_DOWN)},
+        {"the first key only shows it, on the start button",
+         MENU_SCREEN,
+         false,
+         start_button,
+         {key(SDLK_DOWN)},
          start_button},
         {"left from start reaches quit", MENU_SCREEN, true, start_button, {key(SDLK_LEFT)}, quit_button},
         {"right from quit goes back to start", MENU_SCREEN, true, quit_button, {key(SDLK_RIGHT)}, start_button},
-        {"up from start climbs the rows", MENU_SCREEN, true, start_button,
-         {key(SDLK_UP), key(SDLK_UP), key(SDLK_UP)}, target_row},
+        {"up from start climbs the rows",
+         MENU_SCREEN,
+         true,
+         start_button,
+         {key(SDLK_UP), key(SDLK_UP), key(SDLK_UP)},
+         target_row},
         {"up from quit reaches the level row", MENU_SCREEN, true, quit_button, {pad(UP)}, level_row},
         {"down from the rules row reaches the level row", MENU_SCREEN, true, rules_row, {pad(DOWN)}, level_row},
         {"down from the level row reaches start", MENU_SCREEN, true, level_row, {key(SDLK_DOWN)}, start_button},
         {"nothing above the top row: it stays", MENU_SCREEN, true, players_row, {key(SDLK_UP)}, players_row},
         {"diagonal up-left from start", MENU_SCREEN, true, start_button, {pad(UP_LEFT)}, level_row},
         {"diagonal down-left from the rules row", MENU_SCREEN, true, rules_row, {pad(DOWN_LEFT)}, quit_button},
-        {"diagonal down-right skips the row straight below", MENU_SCREEN, true, target_row, {pad(DOWN_RIGHT)},
+        {"diagonal down-right skips the row straight below",
+         MENU_SCREEN,
+         true,
+         target_row,
+         {pad(DOWN_RIGHT)},
          start_button},
         {"diagonal up-right from quit", MENU_SCREEN, true, quit_button, {pad(UP_RIGHT)}, level_row},
-        {"on the table the first key shows it on the nearest card", GAME_SCREEN, false, start_button,
-         {pad(RIGHT)}, hand2},
+        {"on the table the first key shows it on the nearest card",
+         GAME_SCREEN,
+         false,
+         start_button,
+         {pad(RIGHT)},
+         hand2},
         {"along the hand", GAME_SCREEN, true, hand0, {key(SDLK_RIGHT), pad(RIGHT)}, hand2},
         {"past the hand's end it stays", GAME_SCREEN, true, hand2, {key(SDLK_RIGHT)}, hand2},
         {"up from the hand to the table card above it", GAME_SCREEN, true, hand0, {key(SDLK_UP)}, slot7},

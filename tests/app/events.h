@@ -23,7 +23,10 @@ inline SDL_Event mouse(Uint8 type, Uint8 button)
     return e;
 }
 
-inline SDL_Event lifted_stylus() { return mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT); }
+inline SDL_Event lifted_stylus()
+{
+    return mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+}
 
 inline SDL_Event joystick_button(Uint8 button)
 {

@@ -3,8 +3,8 @@
 #include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/frame_loop.h"
-#include "game/achievement_ids.h"
 #include "events.h"
+#include "game/achievement_ids.h"
 #include "screen_fixture.h"
 
 #include <vector>

@@ -82,8 +82,13 @@ TEST_F(GpioButtonsTest, TheWordsBitsAreTheDevicesButtons)
         uint32_t word;
         const char *events;
     } cases[] = {
-        {1u << 0, "+0 "}, {1u << 7, "+7 "}, {1u << 13, "+13 "}, {1u << 15, "+15 "},
-        {1u << 23, "+16 "}, {1u << 22, "+17 "}, {1u << 27, "+18 "},
+        {1u << 0, "+0 "},
+        {1u << 7, "+7 "},
+        {1u << 13, "+13 "},
+        {1u << 15, "+15 "},
+        {1u << 23, "+16 "},
+        {1u << 22, "+17 "},
+        {1u << 27, "+18 "},
         // Bits of no button are nobody's.
         {1u << 16 | 1u << 21 | 1u << 31, ""},
     };

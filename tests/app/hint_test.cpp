@@ -2,9 +2,9 @@
 // human's turn only, and the frame goes once the human has played.
 #include "app/draw.h"
 #include "app/frame_loop.h"
+#include "events.h"
 #include "game/layout.h"
 #include "game/rules.h"
-#include "events.h"
 #include "screen_fixture.h"
 
 #include <vector>
@@ -18,12 +18,12 @@ struct Placed {
 struct HintCase {
     const char *what;
     int current_player;
-    std::vector<Placed> table;   // marked by the human beforehand when listed in marked_before
+    std::vector<Placed> table;  // marked by the human beforehand when listed in marked_before
     std::vector<int> marked_before;
-    std::vector<Placed> hand;    // the human's
+    std::vector<Placed> hand;  // the human's
     SDL_Event event;
     std::vector<int> marked_after;
-    int framed;                  // the framed hand slot; -1 none, -2 any one (nothing to take: a card to lay)
+    int framed;  // the framed hand slot; -1 none, -2 any one (nothing to take: a card to lay)
 };
 
 // Two players late in a hand: the deck is spent and the other player holds three cards the human cannot see.
@@ -70,17 +70,46 @@ protected:
 TEST_F(HintTest, SelectsExpertosTableCardsAndFramesItsHandCard)
 {
     const HintCase cases[] = {
-        {"the only capture, a sweep with a 7", 0, {{0, 0, 4}, {1, 1, 2}}, {},
-         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, key(SDLK_h), {0, 1}, 1},
-        {"the human's own selection gives way to the seven of coins' capture", 0,
-         {{0, 0, 4}, {1, 1, 2}, {2, 2, 9}}, {2}, {{0, 0, 6}, {1, 2, 3}, {2, 3, 5}}, joystick_button(BUTTON_Y),
-         {0, 1}, 0},
-        {"nothing to take: only the card to lay is framed", 0, {{0, 2, 9}}, {},
-         {{0, 0, 5}, {1, 1, 3}, {2, 3, 7}}, key(SDLK_h), {}, -2},
-        {"a computer player's turn: nothing changes", 1, {{0, 0, 4}, {1, 1, 2}}, {1},
-         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, key(SDLK_h), {1}, -1},
-        {"nor with the Y button", 1, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}},
-         joystick_button(BUTTON_Y), {}, -1},
+        {"the only capture, a sweep with a 7",
+         0,
+         {{0, 0, 4}, {1, 1, 2}},
+         {},
+         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}},
+         key(SDLK_h),
+         {0, 1},
+         1},
+        {"the human's own selection gives way to the seven of coins' capture",
+         0,
+         {{0, 0, 4}, {1, 1, 2}, {2, 2, 9}},
+         {2},
+         {{0, 0, 6}, {1, 2, 3}, {2, 3, 5}},
+         joystick_button(BUTTON_Y),
+         {0, 1},
+         0},
+        {"nothing to take: only the card to lay is framed",
+         0,
+         {{0, 2, 9}},
+         {},
+         {{0, 0, 5}, {1, 1, 3}, {2, 3, 7}},
+         key(SDLK_h),
+         {},
+         -2},
+        {"a computer player's turn: nothing changes",
+         1,
+         {{0, 0, 4}, {1, 1, 2}},
+         {1},
+         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}},
+         key(SDLK_h),
+         {1},
+         -1},
+        {"nor with the Y button",
+         1,
+         {{0, 0, 4}, {1, 1, 2}},
+         {},
+         {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}},
+         joystick_button(BUTTON_Y),
+         {},
+         -1},
     };
     for (const HintCase &c : cases) {
         SetUp();

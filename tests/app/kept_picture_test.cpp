@@ -42,8 +42,7 @@ protected:
     {
         std::vector<Uint8> pixels(SCREEN_WIDTH * 2 * SCREEN_HEIGHT);
         for (int y = 0; y < SCREEN_HEIGHT; y++)
-            std::memcpy(&pixels[y * SCREEN_WIDTH * 2], (Uint8 *)screen->pixels + y * screen->pitch,
-                        SCREEN_WIDTH * 2);
+            std::memcpy(&pixels[y * SCREEN_WIDTH * 2], (Uint8 *)screen->pixels + y * screen->pitch, SCREEN_WIDTH * 2);
         return pixels;
     }
 };
@@ -83,9 +82,18 @@ TEST_F(KeptPictureTest, AFrameAfterAnyChangeShowsWhatAFullRedrawDraws)
         {"the details panel", [] { show_details = 1; }},
         {"the screen", [] { screen_mode = MENU_SCREEN; }},
         {"the players' count", [] { settings.player_count = 4; }},
-        {"a notice held over the picture", [] { show_display(Display{DISPLAY_LAST_CARDS, 2, -1}); }},
-        {"a display held over the picture", [] { show_display(Display{DISPLAY_MOVE, 1, 1}); }},
-        {"the winner's line over the picture", [] { show_display(Display{DISPLAY_WINNER, 1, 1}); }},
+        {"a notice held over the picture",
+         [] {
+             show_display(Display{DISPLAY_LAST_CARDS, 2, -1});
+         }},
+        {"a display held over the picture",
+         [] {
+             show_display(Display{DISPLAY_MOVE, 1, 1});
+         }},
+        {"the winner's line over the picture",
+         [] {
+             show_display(Display{DISPLAY_WINNER, 1, 1});
+         }},
         {"a popup queued", queue_resting_popup},
         {"a forced flip", [] { force_next_flip(); }},
     };

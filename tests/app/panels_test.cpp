@@ -15,16 +15,26 @@ TEST_F(PanelTest, TablePanelCutsThreePixelsAtEachCorner)
     const Uint32 green = rgb(0, 128, 0);
     fill_table_panel(SDL_Rect{50, 60, 220, 120}, green);
     const PixelCase cases[] = {
-        {"top-left corner", 50, 60, false},      {"right of it", 51, 60, false},
-        {"below it", 50, 61, false},             {"diagonal inside", 51, 61, true},
-        {"top edge starts", 52, 60, true},       {"left edge starts", 50, 62, true},
-        {"top-right corner", 269, 60, false},    {"left of it", 268, 60, false},
-        {"below top-right", 269, 61, false},     {"top edge ends", 267, 60, true},
-        {"bottom-left corner", 50, 179, false},  {"above it", 50, 178, false},
-        {"right of bottom-left", 51, 179, false}, {"left edge ends", 50, 177, true},
-        {"bottom-right corner", 269, 179, false}, {"bottom edge ends", 267, 179, true},
-        {"right edge ends", 269, 177, true},     {"middle", 160, 120, true},
-        {"outside left", 49, 100, false},        {"outside below", 100, 180, false},
+        {"top-left corner", 50, 60, false},
+        {"right of it", 51, 60, false},
+        {"below it", 50, 61, false},
+        {"diagonal inside", 51, 61, true},
+        {"top edge starts", 52, 60, true},
+        {"left edge starts", 50, 62, true},
+        {"top-right corner", 269, 60, false},
+        {"left of it", 268, 60, false},
+        {"below top-right", 269, 61, false},
+        {"top edge ends", 267, 60, true},
+        {"bottom-left corner", 50, 179, false},
+        {"above it", 50, 178, false},
+        {"right of bottom-left", 51, 179, false},
+        {"left edge ends", 50, 177, true},
+        {"bottom-right corner", 269, 179, false},
+        {"bottom edge ends", 267, 179, true},
+        {"right edge ends", 269, 177, true},
+        {"middle", 160, 120, true},
+        {"outside left", 49, 100, false},
+        {"outside below", 100, 180, false},
     };
     for (const PixelCase &c : cases)
         EXPECT_EQ(pixel(c.x, c.y), c.filled ? green : 0u) << c.what;
@@ -35,11 +45,16 @@ TEST_F(PanelTest, SeatPanelCutsOnlyTheCornerPixel)
     const Uint32 red = rgb(128, 32, 32);
     fill_seat_panel(SDL_Rect{50, 185, 270, 55}, red);
     const PixelCase cases[] = {
-        {"top-left corner", 50, 185, false},     {"right of it", 51, 185, true},
-        {"below it", 50, 186, true},             {"top-right corner", 319, 185, false},
-        {"left of it", 318, 185, true},          {"bottom-left corner", 50, 239, false},
-        {"above it", 50, 238, true},             {"bottom-right corner", 319, 239, false},
-        {"above bottom-right", 319, 238, true},  {"outside left", 49, 200, false},
+        {"top-left corner", 50, 185, false},
+        {"right of it", 51, 185, true},
+        {"below it", 50, 186, true},
+        {"top-right corner", 319, 185, false},
+        {"left of it", 318, 185, true},
+        {"bottom-left corner", 50, 239, false},
+        {"above it", 50, 238, true},
+        {"bottom-right corner", 319, 239, false},
+        {"above bottom-right", 319, 238, true},
+        {"outside left", 49, 200, false},
     };
     for (const PixelCase &c : cases)
         EXPECT_EQ(pixel(c.x, c.y), c.filled ? red : 0u) << c.what;

@@ -47,11 +47,14 @@ TEST_F(RecordsScreenTest, ReachedFromTheMenuAndLeftEveryWay)
         std::vector<SDL_Event> back;
     } cases[] = {
         {"stylus there, Volver tapped", {}, {}},
-        {"keys there and Escape", {key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_LEFT), key(SDLK_LEFT), key(SDLK_RETURN)},
+        {"keys there and Escape",
+         {key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_LEFT), key(SDLK_LEFT), key(SDLK_RETURN)},
          {key(SDLK_ESCAPE)}},
-        {"buttons there and Start", {joystick_button(4), joystick_button(2), joystick_button(2), joystick_button(12)},
+        {"buttons there and Start",
+         {joystick_button(4), joystick_button(2), joystick_button(2), joystick_button(12)},
          {joystick_button(8)}},
-        {"keys there and Enter on Volver", {key(SDLK_DOWN), key(SDLK_LEFT), key(SDLK_LEFT), key(SDLK_RETURN)},
+        {"keys there and Enter on Volver",
+         {key(SDLK_DOWN), key(SDLK_LEFT), key(SDLK_LEFT), key(SDLK_RETURN)},
          {key(SDLK_RETURN)}},
     };
     for (const auto &c : cases) {

@@ -1,7 +1,7 @@
 // The records: counted over simulated matches, runs of wins, and bad files refused, moved aside and
 // started again.
-#include "app/records.h"
 #include "ai/expert.h"
+#include "app/records.h"
 #include "game/dice.h"
 #include "game/output.h"
 #include "game/players.h"
@@ -111,21 +111,29 @@ TEST(Records, ABadFileIsMovedAsideAndTheCountingStartsAgain)
         const char *fault;
     } cases[] = {
         {"empty", {}, "not a records file"},
-        {"a saved match", std::vector<uint8_t>({'T', 'O', 'L', 'V', 'A', 'N', 'D', 'A', ' ', 'P'}), "not a records file"},
+        {"a saved match", std::vector<uint8_t>({'T', 'O', 'L', 'V', 'A', 'N', 'D', 'A', ' ', 'P'}),
+         "not a records file"},
         {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), "truncated"},
-        {"a byte too many", [&] { auto b = good; b.push_back(1); return b; }(), "damaged (too long)"},
+        {"a byte too many",
+         [&] {
+             auto b = good;
+             b.push_back(1);
+             return b;
+         }(),
+         "damaged (too long)"},
         {"one bit changed", flipped, "damaged (checksum)"},
         {"another version", other_version, "version 3, this game reads 1"},
         {"more won than played", encode_records(disagreeing), "counts that disagree"},
     };
     for (const auto &c : cases) {
         std::remove((records_path + ".bad").c_str());
-        std::ofstream(records_path, std::ios::binary).write(reinterpret_cast<const char *>(c.bytes.data()), c.bytes.size());
+        std::ofstream(records_path, std::ios::binary)
+            .write(reinterpret_cast<const char *>(c.bytes.data()), c.bytes.size());
         testing::internal::CaptureStderr();
         load_records();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "tolvanda: " + records_path + " refused: " + c.fault + "; moved aside to " + records_path +
-                      ".bad, the counting starts again\n")
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "tolvanda: " + records_path + " refused: " + c.fault +
+                                                              "; moved aside to " + records_path +
+                                                              ".bad, the counting starts again\n")
             << c.name;
         EXPECT_EQ(records.lines[1][2].played, 0) << c.name;
         struct stat info;

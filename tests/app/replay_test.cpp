@@ -52,10 +52,16 @@ TEST(ReplayFile, ReadsEveryKindOfEvent)
         {"every event, frames repeating",
          "seed 1\n0 tap 260 180\n0 key 27 0\n5 button 12\n5 key 13 256\n9 quit\n9 end\n",
          1,
-         {{0, REPLAY_TAP, 260, 180}, {0, REPLAY_KEY, 27, 0}, {5, REPLAY_BUTTON, 12, 0},
-          {5, REPLAY_KEY, 13, 256}, {9, REPLAY_QUIT, 0, 0}, {9, REPLAY_END, 0, 0}}},
+         {{0, REPLAY_TAP, 260, 180},
+          {0, REPLAY_KEY, 27, 0},
+          {5, REPLAY_BUTTON, 12, 0},
+          {5, REPLAY_KEY, 13, 256},
+          {9, REPLAY_QUIT, 0, 0},
+          {9, REPLAY_END, 0, 0}}},
         {"comments, blank lines, carriage returns and tabs",
-         "# two players\r\n\nseed 3\r\n  # the start\n12\ttap 319 239\r\n", 3, {{12, REPLAY_TAP, 319, 239}}},
+         "# two players\r\n\nseed 3\r\n  # the start\n12\ttap 319 239\r\n",
+         3,
+         {{12, REPLAY_TAP, 319, 239}}},
     };
     const std::string dir = make_temp_dir();
     for (const GoodFile &c : cases) {
@@ -78,9 +84,11 @@ TEST(ReplayFile, ReadsEveryKindOfEvent)
 TEST(ReplayFile, WritesWhatItReads)
 {
     const std::string dir = make_temp_dir();
-    const std::vector<ReplayEvent> events = {
-        {0, REPLAY_TAP, 0, 239}, {3, REPLAY_KEY, 282, 64}, {3, REPLAY_BUTTON, 31, 0}, {70, REPLAY_QUIT, 0, 0},
-        {71, REPLAY_END, 0, 0}};
+    const std::vector<ReplayEvent> events = {{0, REPLAY_TAP, 0, 239},
+                                             {3, REPLAY_KEY, 282, 64},
+                                             {3, REPLAY_BUTTON, 31, 0},
+                                             {70, REPLAY_QUIT, 0, 0},
+                                             {71, REPLAY_END, 0, 0}};
     std::FILE *file = std::fopen((dir + "/written").c_str(), "w");
     write_replay_seed(file, 99);
     for (const ReplayEvent &e : events)
@@ -129,8 +137,9 @@ TEST(ReplayFile, TheProgramRefusesABadFileNamingItsLine)
         // The zero byte's case holds one, so the text is written up to its known length.
         const std::string text = c.text == std::string("seed 1\n0 q") ? std::string("seed 1\n0 q\0uit\n", 15) : c.text;
         write_file(path, text);
-        const std::string command = "cd " + dir + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY
-                                    " --replay " + path + " </dev/null 2>stderr.txt";
+        const std::string command = "cd " + dir +
+                                    " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY " --replay " +
+                                    path + " </dev/null 2>stderr.txt";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
         EXPECT_EQ(WEXITSTATUS(status), 2) << c.what;
@@ -227,9 +236,9 @@ TEST_F(RecordReplayTest, ARecordedSessionReplaysToTheSameScreens)
     EXPECT_EQ(dice_seed(), 5u);
     SDL_Event tap = lifted_stylus();
     // The pointer a tap is taken at is the frame's: the dummy driver's mouse is moved to the rows.
-    std::vector<std::pair<int, SDL_Event>> pushes = {
-        {1, key(SDLK_DOWN)}, {2, joystick_button(4)}, {4, key(SDLK_KP_PLUS)}, {6, tap}, {6, key(SDLK_UP)},
-        {7, quit_event()}};
+    std::vector<std::pair<int, SDL_Event>> pushes = {{1, key(SDLK_DOWN)},    {2, joystick_button(4)},
+                                                     {4, key(SDLK_KP_PLUS)}, {6, tap},
+                                                     {6, key(SDLK_UP)},      {7, quit_event()}};
     SDL_WarpMouse(150, 100);
     SDL_PumpEvents();
     int x, y;

@@ -136,8 +136,8 @@ TEST_F(SettingsFileTest, OnlyAChangeIsWrittenAndNothingBeforeTheFileWasRead)
     EXPECT_TRUE(shows(images.menu_sound_switch[0], 225, 195)) << "a first run is silent";
     tap(150, 180);  // between the buttons: nothing changes, nothing is written
     EXPECT_NE(stat(path.c_str(), &info), 0);
-    tap(10, 130);  // the rules row
-    tap(260, 200); // the sound switch
+    tap(10, 130);   // the rules row
+    tap(260, 200);  // the sound switch
     EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=4\n");
     handle_event(key(SDLK_MINUS));
     EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=3\n");

@@ -240,7 +240,8 @@ TEST_F(SoundTest, AMissingOrDamagedFileLeavesTheGameSilentAndNamesTheFile)
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string folder = dir;
     for (int e = 0; e < SOUND_EFFECTS; e++)
-        write_bytes(folder + "/" + sound_file((SoundEffect)e), file_bytes(std::string("sounds/") + sound_file((SoundEffect)e)));
+        write_bytes(folder + "/" + sound_file((SoundEffect)e),
+                    file_bytes(std::string("sounds/") + sound_file((SoundEffect)e)));
     ASSERT_EQ(load_sound_effects(folder.c_str()), nullptr);
 
     std::vector<unsigned char> cut = file_bytes(folder + "/escoba.wav");
@@ -293,8 +294,8 @@ TEST_F(SoundTest, EachMoveOfTheEngineSoundsItsEffect)
         event.slot = c.slot;
         event.count = c.taken;
         play_event_sound(&event);
-        const std::vector<int16_t> expected =
-            c.expected < 0 ? std::vector<int16_t>(400, 0) : effect_samples((SoundEffect)c.expected);
+        const std::vector<int16_t> expected = c.expected < 0 ? std::vector<int16_t>(400, 0)
+                                                             : effect_samples((SoundEffect)c.expected);
         EXPECT_EQ(mixed(expected.size()), expected) << c.what;
         EXPECT_EQ(mixed(400), std::vector<int16_t>(400, 0)) << c.what << ": one effect only";
     }

@@ -79,7 +79,8 @@ TEST(StartUp, StopsNamingTheFileItCannotUse)
     };
     for (const StartCase &c : cases) {
         std::string dir = play_dir_without(c.missing, c.broken);
-        std::string command = "cd " + dir + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY
+        std::string command = "cd " + dir +
+                              " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY
                               " </dev/null 2>stderr.txt";
         int status = system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
@@ -109,7 +110,8 @@ TEST(StartUp, StopsAtATruncatedPicture)
         std::string whole = read_file(source_dir() + "/" + c.picture);
         long keep = c.keep > 0 ? c.keep : c.keep < 0 ? (long)whole.size() + c.keep : (long)whole.size() / 2;
         std::ofstream(dir + "/" + c.picture, std::ios::binary) << whole.substr(0, (size_t)keep);
-        std::string command = "cd " + dir + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY
+        std::string command = "cd " + dir +
+                              " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY
                               " </dev/null 2>stderr.txt";
         int status = system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.what << ": no crash";

@@ -18,7 +18,10 @@ struct Touch {
     unsigned pressure, x, y;
 };
 
-static Touch pressed(unsigned x, unsigned y) { return {500, x, y}; }
+static Touch pressed(unsigned x, unsigned y)
+{
+    return {500, x, y};
+}
 static const Touch lifted = {0, 0, 0};
 
 // The size of one of the device's events, for stand-ins cut short anywhere in one.
@@ -179,8 +182,8 @@ TEST_F(TouchStylusTest, WithoutAGoodPointercalTheRawRangeFillsTheScreen)
             write_pointercal(c.pointercal);
         write_touches({pressed(2048, 1024), pressed(4095, 4095), lifted});
         const std::string said = open_reader();
-        EXPECT_EQ(said, "tolvanda: " + pointercal + ": " + c.said +
-                            "; the stylus's raw 0-4095 is spread over the screen\n")
+        EXPECT_EQ(said,
+                  "tolvanda: " + pointercal + ": " + c.said + "; the stylus's raw 0-4095 is spread over the screen\n")
             << c.name;
         EXPECT_EQ(post(), "move 160,60 down 160,60 move 319,239 up 319,239 at 319,239") << c.name;
         SDL_WarpMouse(0, 0);
@@ -193,8 +196,14 @@ TEST_F(TouchStylusTest, LightTouchesAndCutEventsAreDropped)
     write_pointercal("1 0 0 0 1 0 10\n");
     // Light readings wander anywhere: they neither start a press nor move one nor lift it. The last
     // event is cut short, as a device file read at a bad moment would leave it.
-    write_touches({{5, 3000, 3000}, pressed(1000, 1000), {15, 3190, 2390}, pressed(1000, 1000), lifted,
-                   {1, 10, 10}, lifted, pressed(500, 500)},
+    write_touches({{5, 3000, 3000},
+                   pressed(1000, 1000),
+                   {15, 3190, 2390},
+                   pressed(1000, 1000),
+                   lifted,
+                   {1, 10, 10},
+                   lifted,
+                   pressed(500, 500)},
                   10);
     EXPECT_EQ(open_reader(), "");
     EXPECT_EQ(post(), "move 100,100 down 100,100 up 100,100 at 100,100");
@@ -213,8 +222,8 @@ TEST_F(TouchStylusTest, WithoutTheDeviceNothingIsReadOrSaid)
     EXPECT_EQ(post(), "at 0,0");
     // Nor with a device that has nothing to say.
     write_touches({}, 15);
-    EXPECT_EQ(open_reader(), "tolvanda: " + pointercal +
-                                 ": not a calibration; the stylus's raw 0-4095 is spread over the screen\n");
+    EXPECT_EQ(open_reader(),
+              "tolvanda: " + pointercal + ": not a calibration; the stylus's raw 0-4095 is spread over the screen\n");
     EXPECT_EQ(post(), "at 0,0");
 }
 

@@ -14,8 +14,10 @@
 namespace {
 
 // Bytes outside printable ASCII are shown as \xNN, so a transcript compares and reads the same anywhere.
-std::string shown(const char *text) {
-    if (!text) return "(null)";
+std::string shown(const char *text)
+{
+    if (!text)
+        return "(null)";
     std::string out = "\"";
     for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
         if (*p >= 0x20 && *p < 0x7F && *p != '\\' && *p != '"') {
@@ -29,23 +31,31 @@ std::string shown(const char *text) {
     return out + "\"";
 }
 
-bool write_file(const std::string &path, const void *bytes, std::size_t size) {
+bool write_file(const std::string &path, const void *bytes, std::size_t size)
+{
     FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    if (!file)
+        return false;
     bool written = std::fwrite(bytes, 1, size, file) == size;
     return std::fclose(file) == 0 && written;
 }
 
-bool write_text(const std::string &path, const char *text) { return write_file(path, text, std::strlen(text)); }
+bool write_text(const std::string &path, const char *text)
+{
+    return write_file(path, text, std::strlen(text));
+}
 
-void put32(unsigned char *at, long value) {
+void put32(unsigned char *at, long value)
+{
     unsigned long bits = static_cast<unsigned long>(value) & 0xFFFFFFFFul;
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(bits >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
 // A 4-bit bitmap of the given size whose pixel bytes follow a pattern; only its header fields matter to
 // the service, which copies the file as it stands.
-bool write_bitmap(const std::string &path, long width, long height) {
+bool write_bitmap(const std::string &path, long width, long height)
+{
     long rows = height < 0 ? -height : height;
     long row_bytes = ((width * 4 + 31) / 32) * 4;
     long pixels = row_bytes * rows;
@@ -61,65 +71,76 @@ bool write_bitmap(const std::string &path, long width, long height) {
     b[26] = 1;
     b[28] = 4;
     put32(b + 34, pixels);
-    for (std::size_t i = 54; i < file.size(); ++i) b[i] = static_cast<unsigned char>(i * 37 + 11);
+    for (std::size_t i = 54; i < file.size(); ++i)
+        b[i] = static_cast<unsigned char>(i * 37 + 11);
     return write_file(path, file.data(), file.size());
 }
 
-void on_unlock(int id, int points, const char *title, const char *description) {
+void on_unlock(int id, int points, const char *title, const char *description)
+{
     std::printf("  callback id=%d points=%d title=%s description=%s\n", id, points, shown(title).c_str(),
                 shown(description).c_str());
 }
 
-void print_achievements(int first, int last) {
+void print_achievements(int first, int last)
+{
     for (int id = first; id <= last; ++id) {
         std::printf("achievement %d unlocked=%d points=%d title=%s description=%s\n", id, exp_is_unlocked(id),
                     exp_get_points(id), shown(exp_get_title(id)).c_str(), shown(exp_get_description(id)).c_str());
     }
 }
 
-void print_counters(void) {
+void print_counters(void)
+{
     std::printf("counters unlocked=%ld registered=%ld earned=%ld registered_points=%ld sessions=%ld\n",
                 static_cast<long>(exp_state.unlocked_count), static_cast<long>(exp_state.registered_count),
                 static_cast<long>(exp_state.earned_points), static_cast<long>(exp_state.registered_points),
                 static_cast<long>(exp_state.session_count));
 }
 
-void start(void) {
+void start(void)
+{
     // Latin-1 bytes and blanks in both names: the keys keep the bytes above 0x7F and drop the blanks.
     int result = exp_start_session("Tin Cup \xA9\t", "Night Cards 2 \xF1");
     std::printf("exp_start_session -> %d\n", result);
     // The save folder is shown below the store's root, which differs from run to run.
     const char *save_dir = exp_get_save_dir();
     const std::string &root = exp_state.root_dir;
-    if (save_dir && std::strncmp(save_dir, root.c_str(), root.size()) == 0) save_dir += root.size();
+    if (save_dir && std::strncmp(save_dir, root.c_str(), root.size()) == 0)
+        save_dir += root.size();
     std::printf("save dir %s\n", shown(save_dir).c_str());
     std::printf("user name %s\n", shown(exp_get_user_name()).c_str());
     std::printf("language %s\n", shown(exp_get_language()).c_str());
 }
 
 #define CALL(expr) std::printf("%s -> %d\n", #expr, (expr))
-#define UNLOCK(id)                          \
-    do {                                    \
+#define UNLOCK(id)                           \
+    do {                                     \
         std::printf("exp_unlock(%d)\n", id); \
-        exp_unlock(id);                     \
+        exp_unlock(id);                      \
     } while (0)
 
 // The first run of a game for a new user: registration, texts in two languages, icons, unlocks.
-bool first_run(const std::string &root) {
+bool first_run(const std::string &root)
+{
     // The user set-up that other software makes: activeexp, the user's folder and its settings.
     // The directory name keeps its carriage return and its Latin-1 byte.
     std::string user = "Jos\xE9\r";
-    if (!write_text(root + "activeexp", "Jos\xE9\r\nignored line\n")) return false;
-    if (mkdir((root + user).c_str(), 0755) != 0) return false;
+    if (!write_text(root + "activeexp", "Jos\xE9\r\nignored line\n"))
+        return false;
+    if (mkdir((root + user).c_str(), 0755) != 0)
+        return false;
     if (!write_text(root + user + "/exp.cfg",
-                    "name=Mar\xED" "a = la \xFAltima  \r\n=odd\r\nlang =no\r\nlang=Portugu\xEAs\r\nplain line\n"))
+                    "name=Mar\xED"
+                    "a = la \xFAltima  \r\n=odd\r\nlang =no\r\nlang=Portugu\xEAs\r\nplain line\n"))
         return false;
     for (auto [name, width, height] : {std::tuple<const char *, long, long>{"square.bmp", 24, 24},
                                        {"wide.bmp", 24, 16},
                                        {"tall.bmp", 16, 24},
                                        {"large.bmp", 32, 32},
                                        {"topdown.bmp", 32, -24}}) {
-        if (!write_bitmap(root + name, width, height)) return false;
+        if (!write_bitmap(root + name, width, height))
+            return false;
     }
 
     start();
@@ -190,7 +211,8 @@ bool first_run(const std::string &root) {
 }
 
 // A later run: everything is read back from the files of the first and carried on.
-bool second_run(void) {
+bool second_run(void)
+{
     start();
     print_counters();
     print_achievements(1, 11);
@@ -213,7 +235,8 @@ bool second_run(void) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc != 3 || (std::strcmp(argv[2], "first") != 0 && std::strcmp(argv[2], "again") != 0)) {
         std::fprintf(stderr, "usage: %s FOLDER first|again\n", argv[0]);
         return 2;

@@ -13,7 +13,7 @@ void start_sdl_video();
 struct Rgba {
     uint8_t r, g, b, a;
 };
-Rgba pixel_at(SDL_Surface* surface, int x, int y);
+Rgba pixel_at(SDL_Surface *surface, int x, int y);
 
 // Whole file as bytes; empty when it cannot be read.
-std::string read_file(const std::string& path);
+std::string read_file(const std::string &path);

@@ -56,7 +56,8 @@ TEST_F(Achievements, KingCheckFindsTheHumanPlayingLastWithAKing)
         for (int p = 0; p < c.players; p++)
             set_hand(p, p < int(c.hands.size()) ? c.hands[p] : "");
         check_king_as_last();
-        EXPECT_EQ(recorded, c.reported ? std::vector<std::string>{report_line(ACH_KING_AS_LAST)} : std::vector<std::string>{})
+        EXPECT_EQ(recorded,
+                  c.reported ? std::vector<std::string>{report_line(ACH_KING_AS_LAST)} : std::vector<std::string>{})
             << c.name;
     }
 }

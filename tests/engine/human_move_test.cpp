@@ -34,10 +34,9 @@ TEST_F(HumanMove, TwoRowTapsHitInclusiveBoundsAndDrawnEdgesAndNothingBetween)
         int x, y;
         std::vector<int> slots;
     } cases[] = {
-        {60, 70, {0}},   {91, 119, {0}},  {59, 70, {}},    {60, 69, {}},    {92, 70, {0}},
-        {60, 120, {}},   {93, 121, {7}},  {256, 170, {11}}, {258, 170, {11}}, {259, 170, {}},
-        {256, 171, {}},  {225, 70, {5}},  {60, 170, {6}},  {0, 0, {}},      {160, 200, {}},
-        {94, 80, {1}},
+        {60, 70, {0}},  {91, 119, {0}},   {59, 70, {}},     {60, 69, {}},   {92, 70, {0}},  {60, 120, {}},
+        {93, 121, {7}}, {256, 170, {11}}, {258, 170, {11}}, {259, 170, {}}, {256, 171, {}}, {225, 70, {5}},
+        {60, 170, {6}}, {0, 0, {}},       {160, 200, {}},   {94, 80, {1}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(flipped_by(c.x, c.y), c.slots) << "tap at " << c.x << "," << c.y;
@@ -74,10 +73,19 @@ TEST_F(HumanMove, HandTapsHitInclusiveBounds)
         int x, y;
         int played;  // hand slot laid down, or -1
     } cases[] = {
-        {123, 190, 0}, {154, 239, 0}, {155, 200, -1}, {156, 190, 1}, {122, 200, -1},
-        {123, 189, -1}, {220, 239, 2}, {187, 239, 1},
+        {123, 190, 0},
+        {154, 239, 0},
+        {155, 200, -1},
+        {156, 190, 1},
+        {122, 200, -1},
+        {123, 189, -1},
+        {220, 239, 2},
+        {187, 239, 1},
         // The cards are drawn 34 pixels apart: their right edges answer too.
-        {188, 200, 1}, {221, 239, 2}, {222, 190, 2}, {223, 200, -1},
+        {188, 200, 1},
+        {221, 239, 2},
+        {222, 190, 2},
+        {223, 200, -1},
     };
     for (const Case &c : cases) {
         reset_all_and_record();
@@ -160,8 +168,8 @@ TEST_F(HumanMove, SelectionAndHandCardMakeACaptureOnlyAtFifteen)
             if (!c.captures) {
                 EXPECT_EQ(game.table[s].marked, 1) << "the refused selection stays";
             }
-        EXPECT_EQ(recorded_with("event"), c.captures ? std::vector<std::string>{"event CAPTURE 0"}
-                                                     : std::vector<std::string>{});
+        EXPECT_EQ(recorded_with("event"),
+                  c.captures ? std::vector<std::string>{"event CAPTURE 0"} : std::vector<std::string>{});
     }
 }
 
@@ -180,7 +188,8 @@ TEST_F(HumanMove, CaptureCreditsTheSeatAndReportsBeforeAndAfterTheHandCard)
     EXPECT_EQ(game.sheets[0].sevens, 4);
     EXPECT_EQ(game.sheets[0].coins, 10);
     EXPECT_EQ(game.last_capturer, 0);
-    EXPECT_EQ(recorded, (std::vector<std::string>{"event CAPTURE 0", report_line(ACH_ALL_SEVENS), report_line(ACH_ALL_SEVENS), report_line(ACH_ALL_COINS)}));
+    EXPECT_EQ(recorded, (std::vector<std::string>{"event CAPTURE 0", report_line(ACH_ALL_SEVENS),
+                                                  report_line(ACH_ALL_SEVENS), report_line(ACH_ALL_COINS)}));
 }
 
 TEST_F(HumanMove, LayDownGoesToTheLowestEmptySlotClearedOfMarks)

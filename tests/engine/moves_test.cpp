@@ -18,7 +18,10 @@ static bool choose_scripted_steal(int, TableTake *take)
     return scripted_steals;
 }
 
-static void choose_scripted_move(int, MoveChoice *choice) { *choice = scripted_move; }
+static void choose_scripted_move(int, MoveChoice *choice)
+{
+    *choice = scripted_move;
+}
 
 static const ComputerPlayer scripted_player = {choose_scripted_steal, choose_scripted_move};
 

@@ -18,10 +18,19 @@ void play_recorded(Display first, Display (*rule)(void))
         recorded.push_back(display_line(shown));
 }
 
-std::string report_line(int id) { return "report " + std::to_string(id); }
+std::string report_line(int id)
+{
+    return "report " + std::to_string(id);
+}
 
-static void record_report(int id) { recorded.push_back(report_line(id)); }
-static void record_match_over(void) { recorded.push_back("match_over"); }
+static void record_report(int id)
+{
+    recorded.push_back(report_line(id));
+}
+static void record_match_over(void)
+{
+    recorded.push_back("match_over");
+}
 
 static void record_event(const MoveEvent *event)
 {

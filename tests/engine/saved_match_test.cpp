@@ -61,7 +61,8 @@ TEST(SavedMatch, EverySettingComesBackAsItWas)
                         ASSERT_FALSE(taken.empty()) << name;
                         SavedMatch saved;
                         std::string error;
-                        ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error)) << name << ": " << error;
+                        ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error))
+                            << name << ": " << error;
                         EXPECT_TRUE(same_game(saved.game, taken_game)) << name;
                         EXPECT_EQ(std::memcmp(&saved.settings, &chosen, sizeof chosen), 0) << name;
                         EXPECT_EQ(saved.dice.seed, 1234u) << name;
@@ -170,8 +171,20 @@ TEST(SavedMatch, DamagedFilesAreRefused)
         {"another file", std::vector<uint8_t>(good.begin() + 1, good.end()), "not a saved match"},
         {"cut after the magic line", std::vector<uint8_t>(good.begin(), good.begin() + 19), "truncated"},
         {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + 300), "damaged (checksum)"},
-        {"a byte too many", [&] { auto b = good; b.push_back(0); return b; }(), "damaged (checksum)"},
-        {"version 2", [&] { auto b = good; b[17] = 2; return b; }(), "version 2, this game reads 1"},
+        {"a byte too many",
+         [&] {
+             auto b = good;
+             b.push_back(0);
+             return b;
+         }(),
+         "damaged (checksum)"},
+        {"version 2",
+         [&] {
+             auto b = good;
+             b[17] = 2;
+             return b;
+         }(),
+         "version 2, this game reads 1"},
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(decode_saved_match(c.bytes.data(), c.bytes.size(), &saved, &error)) << c.name;

@@ -31,14 +31,26 @@ TEST_F(Scoring, HandPointsUnderBothRuleSets)
         {"three players 22 9 9 complete", 3, 1, {{22, 4, 2, 0, 0}, {9, 3, 1, 1, 0}, {9, 3, 1, 0, 0}}, {4, 1, 0}},
         {"three players 22 10 8 complete", 3, 1, {{22, 4, 2, 0, 0}, {10, 3, 1, 1, 0}, {8, 3, 1, 0, 0}}, {3, 1, 0}},
         {"three players shared sevens", 3, 0, {{14, 2, 2, 0, 0}, {13, 6, 2, 1, 1}, {13, 2, 0, 0, 0}}, {1, 3, 0}},
-        {"teams: coins 4 3 0 3 go to player 0's side", 4, 0,
-         {{10, 4, 1, 0, 0}, {10, 3, 1, 0, 0}, {10, 0, 1, 0, 0}, {10, 3, 1, 1, 0}}, {1, 1, 0, 0}},
-        {"teams: coins 4 0 4 2 shared", 4, 0,
-         {{10, 4, 1, 0, 0}, {10, 0, 1, 0, 0}, {10, 4, 1, 0, 0}, {10, 2, 1, 1, 0}}, {0, 1, 0, 0}},
-        {"teams: cards by team totals, sweeps of all four", 4, 1,
-         {{10, 1, 0, 0, 1}, {10, 3, 3, 0, 2}, {11, 2, 0, 0, 3}, {9, 4, 1, 1, 4}}, {5, 9, 0, 0}},
-        {"teams: complete cards worth 2 against 9", 4, 1,
-         {{15, 3, 2, 1, 0}, {5, 2, 1, 0, 0}, {16, 3, 1, 0, 0}, {4, 2, 0, 0, 0}}, {4, 0, 0, 0}},
+        {"teams: coins 4 3 0 3 go to player 0's side",
+         4,
+         0,
+         {{10, 4, 1, 0, 0}, {10, 3, 1, 0, 0}, {10, 0, 1, 0, 0}, {10, 3, 1, 1, 0}},
+         {1, 1, 0, 0}},
+        {"teams: coins 4 0 4 2 shared",
+         4,
+         0,
+         {{10, 4, 1, 0, 0}, {10, 0, 1, 0, 0}, {10, 4, 1, 0, 0}, {10, 2, 1, 1, 0}},
+         {0, 1, 0, 0}},
+        {"teams: cards by team totals, sweeps of all four",
+         4,
+         1,
+         {{10, 1, 0, 0, 1}, {10, 3, 3, 0, 2}, {11, 2, 0, 0, 3}, {9, 4, 1, 1, 4}},
+         {5, 9, 0, 0}},
+        {"teams: complete cards worth 2 against 9",
+         4,
+         1,
+         {{15, 3, 2, 1, 0}, {5, 2, 1, 0, 0}, {16, 3, 1, 0, 0}, {4, 2, 0, 0, 0}},
+         {4, 0, 0, 0}},
     };
     for (const Case &c : cases) {
         reset_all_and_record();
@@ -69,7 +81,8 @@ TEST_F(Scoring, FiveSweepsInAMatchAreReportedAtEveryLaterHandEnd)
         game.sheets[1].sweeps = 5;
         score_hand();
         EXPECT_EQ(game.match_sweeps, h.before + h.sweeps);
-        EXPECT_EQ(recorded_with(report_line(ACH_FIVE_SWEEPS)).size(), h.reported ? 1u : 0u) << h.before << "+" << h.sweeps;
+        EXPECT_EQ(recorded_with(report_line(ACH_FIVE_SWEEPS)).size(), h.reported ? 1u : 0u)
+            << h.before << "+" << h.sweeps;
     }
 }
 
@@ -120,8 +133,13 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
         {4, 21, {22, 5, 0, 0}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TEAM), report_line(ACH_CRUSHING)}},
         {4, 21, {3, 21, 0, 0}, 1, "Ha ganado el jugador 2.", {}},
         {2, 11, {12, 11}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE), report_line(ACH_MASTER)}, 1},
-        {2, 11, {11, 5}, 0, "Has ganado la partida.",
-         {report_line(ACH_WIN_ONE), report_line(ACH_CRUSHING), report_line(ACH_MASTER)}, 1},
+        {2,
+         11,
+         {11, 5},
+         0,
+         "Has ganado la partida.",
+         {report_line(ACH_WIN_ONE), report_line(ACH_CRUSHING), report_line(ACH_MASTER)},
+         1},
         {2, 31, {0, 31}, 1, "Ha ganado el jugador 2.", {}, 1},
         {3, 21, {21, 5, 6}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TWO), report_line(ACH_MASTER)}, 1},
         {3, 11, {9, 13, 9}, 1, "Ha ganado el jugador 2.", {}, 1},
@@ -139,8 +157,8 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
         set_table("");
         play_recorded(finish_hand(), finish_hand);
 
-        SCOPED_TRACE(testing::Message() << c.players << " players at " << testing::PrintToString(c.points)
-                                        << ", level " << c.level);
+        SCOPED_TRACE(testing::Message() << c.players << " players at " << testing::PrintToString(c.points) << ", level "
+                                        << c.level);
         std::vector<std::string> expected = {"event SCORE -1", "display NEW_HAND 150"};
         if (c.winner < 0) {
             expected.push_back("event HAND " + std::to_string(c.players - 1));

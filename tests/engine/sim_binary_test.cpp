@@ -182,8 +182,7 @@ static bool is_list(const std::string &text, int low, int high)
 }
 
 // "key=value" with the value passing check.
-template <typename Check>
-static bool field(const std::string &token, const std::string &key, Check check)
+template <typename Check> static bool field(const std::string &token, const std::string &key, Check check)
 {
     return token.rfind(key + "=", 0) == 0 && check(token.substr(key.size() + 1));
 }

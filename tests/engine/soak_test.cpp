@@ -3,15 +3,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "ai/ai.h"
 #include "ai/expert.h"
+#include "game/invariants.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
-#include "game/invariants.h"
 #include "tools/sim/play_loop.h"
 
 // The first broken invariant of the whole soak.
@@ -94,8 +94,7 @@ TEST(Invariants, TheFirstBrokenOneIsNamed)
         void (*breakage)(MoveEvent *event);
         const char *report;
     } cases[] = {
-        {"a card dealt twice", [](MoveEvent *) { game.deck[DECK_SIZE - 1] = game.deck[DECK_SIZE - 2]; },
-         "card "},
+        {"a card dealt twice", [](MoveEvent *) { game.deck[DECK_SIZE - 1] = game.deck[DECK_SIZE - 2]; }, "card "},
         {"a card lost", [](MoveEvent *) { game.sheets[1].cards--; }, "39 cards accounted for"},
         {"a card out of the deck", [](MoveEvent *) { game.deck[DECK_SIZE - 1].rank = 12; }, "out of range"},
         {"the deal pointer moved", [](MoveEvent *) { game.next_card++; }, "cards accounted for"},
@@ -159,16 +158,14 @@ TEST(Invariants, EachIsNamedWhenItAloneIsBroken)
         const char *report;
     } cases[] = {
         {"a table card gone to a sheet without a take", EVENT_LAY, capture_a_table_card, "lay: value in play"},
-        {"a steal worth 4",
-         EVENT_LAY,
+        {"a steal worth 4", EVENT_LAY,
          [](MoveEvent *event) {
              event->kind = EVENT_STEAL;
              event->count = 1;
              event->cards[0] = Card{0, 3, 0, 0};
          },
          "a steal or opening sweep worth 4"},
-        {"a dealt card put back on the table",
-         EVENT_LAY,
+        {"a dealt card put back on the table", EVENT_LAY,
          [](MoveEvent *) {
              // Still every card once and the same value in play, but the deal pointer is one ahead.
              for (Card &slot : game.table)
@@ -178,19 +175,16 @@ TEST(Invariants, EachIsNamedWhenItAloneIsBroken)
                  }
          },
          "next_card 11, expected 10"},
-        {"a hand scored with a card on the table",
-         EVENT_SCORE,
+        {"a hand scored with a card on the table", EVENT_SCORE,
          [](MoveEvent *) {
              game.table[0] = game.deck[0];
              game.sheets[0].cards--;
          },
          "a hand scored before its cards were all played"},
-        {"a winner tied with another sheet",
-         EVENT_WIN,
+        {"a winner tied with another sheet", EVENT_WIN,
          [](MoveEvent *event) { game.sheets[1 - event->player].points = game.sheets[event->player].points; },
          "a winner without the most points"},
-        {"a winner below the target",
-         EVENT_WIN,
+        {"a winner below the target", EVENT_WIN,
          [](MoveEvent *event) {
              game.sheets[event->player].points = settings.target_points - 1;
              game.sheets[1 - event->player].points = 0;

@@ -36,11 +36,10 @@ TEST_F(Turns, OpeningSweepGoesToTheDealerOnlyAtFifteen)
         const char *table;
         int dealer;  // -1: no sweep
     } cases[] = {
-        {2, 1, "09 00 11 21", 0},   // the human deals: achievement 8
-        {3, 0, "09 00 11 21", 2},   // the dealer wraps to the last player
-        {4, 2, "09 00 11 21", 1},
-        {2, 0, "09 00 11 32", -1},  // 16
-        {2, 1, "09 00 11 30", -1},  // 14
+        {2, 1, "09 00 11 21", 0},                              // the human deals: achievement 8
+        {3, 0, "09 00 11 21", 2},                              // the dealer wraps to the last player
+        {4, 2, "09 00 11 21", 1},  {2, 0, "09 00 11 32", -1},  // 16
+        {2, 1, "09 00 11 30", -1},                             // 14
     };
     for (const Case &c : cases) {
         reset_all_and_record();

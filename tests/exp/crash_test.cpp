@@ -87,15 +87,30 @@ constexpr int KILLS = 240;
 constexpr int LONGEST_LIFE_US = 5000;
 constexpr const char *GAME_TITLE_TEXT = "title=Night Cards 2\r\nauthor=Tin Cup\r\n";
 
-std::int32_t points_of(int id) { return id % 7 + 1; }
-std::int32_t reserved_of(int id) { return id * 3; }
-bool unlocked_by_script(int id) { return id % 3 != 0; }
-std::string title_of(int id, bool spanish) { return (spanish ? "Logro " : "Feat ") + std::to_string(id); }
+std::int32_t points_of(int id)
+{
+    return id % 7 + 1;
+}
+std::int32_t reserved_of(int id)
+{
+    return id * 3;
+}
+bool unlocked_by_script(int id)
+{
+    return id % 3 != 0;
+}
+std::string title_of(int id, bool spanish)
+{
+    return (spanish ? "Logro " : "Feat ") + std::to_string(id);
+}
 std::string description_of(int id, bool spanish)
 {
     return std::string(spanish ? "Descripci\xf3n " : "Description ") + std::string(static_cast<std::size_t>(id), '*');
 }
-std::string icon_source(int id) { return "icon" + std::to_string(id % 4) + ".bmp"; }
+std::string icon_source(int id)
+{
+    return "icon" + std::to_string(id % 4) + ".bmp";
+}
 std::string icon_name(int id)
 {
     char name[8];
@@ -163,8 +178,7 @@ protected:
     std::int32_t last_session_count = 0;
 };
 
-void KilledWriter::check_descriptions(const std::string &file, std::size_t most, bool spanish,
-                                      const std::string &when)
+void KilledWriter::check_descriptions(const std::string &file, std::size_t most, bool spanish, const std::string &when)
 {
     const std::string path = GAME_DIR + file;
     if (!exists(path))
@@ -191,8 +205,7 @@ std::size_t KilledWriter::check_files(const std::string &when)
         const bool temporary = name[0] == '.' && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0;
         const bool icon = name.size() == 3 && std::isdigit(static_cast<unsigned char>(name[0]));
         const bool known = name == "exp.dat" || name == "exp.summary" || name == "exp.title" || name == "exp.lang" ||
-                           name == "exp.desc.default" || name == "exp.desc.es" || name == "exp.icon" ||
-                           name == "saves";
+                           name == "exp.desc.default" || name == "exp.desc.es" || name == "exp.icon" || name == "saves";
         EXPECT_TRUE(temporary || icon || known) << when << "a stray file " << name;
     }
     if (exists(GAME_DIR + std::string("exp.title"))) {

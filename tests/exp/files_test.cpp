@@ -57,8 +57,8 @@ TEST_F(Rewrite, ASuccessfulRewriteLeavesNoTemporaryFile)
     exp_unlock(1);
     write_bytes("icon.bmp", bitmap(24, 24));
     ASSERT_EQ(exp_set_icon(1, "icon.bmp"), 1);
-    EXPECT_EQ(entries(GAME_DIR), (std::vector<std::string>{"001", "exp.dat", "exp.desc.es", "exp.lang",
-                                                           "exp.summary", "exp.title", "saves"}));
+    EXPECT_EQ(entries(GAME_DIR), (std::vector<std::string>{"001", "exp.dat", "exp.desc.es", "exp.lang", "exp.summary",
+                                                           "exp.title", "saves"}));
 }
 
 TEST_F(Rewrite, AFailedWriteKeepsTheOldFile)

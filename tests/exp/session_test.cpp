@@ -74,10 +74,8 @@ TEST_F(Session, RefusalsLeaveTheCardUntouchedAndClearTheCallback)
         const char *title;
         bool config;
     } cases[] = {
-        {"null author", nullptr, "Night Cards 2", true},
-        {"null title", "Tin Cup", nullptr, true},
-        {"author of blanks", " \t ", "Night Cards 2", true},
-        {"title of control bytes", "Tin Cup", "\r\n\x01", true},
+        {"null author", nullptr, "Night Cards 2", true},     {"null title", "Tin Cup", nullptr, true},
+        {"author of blanks", " \t ", "Night Cards 2", true}, {"title of control bytes", "Tin Cup", "\r\n\x01", true},
         {"no exp.cfg", "Tin Cup", "Night Cards 2", false},
     };
     for (const auto &c : cases) {
@@ -118,7 +116,11 @@ TEST_F(Session, NoAuthorOrTitleLeadsTheGameDirectoryOutOfTheStore)
         {"dots inside a name", "J. R.", "Cartas...", "j.r._cartas..."},
         {"a name that begins with two dots", "..", "x", ".._x"},
         {"a name that ends with two dots", "x", "..", "x_.."},
-        {"Latin-1 letters", "Jos\xe9", "Espa\xf1" "a", "jos\xe9_espa\xf1" "a"},
+        {"Latin-1 letters", "Jos\xe9",
+         "Espa\xf1"
+         "a",
+         "jos\xe9_espa\xf1"
+         "a"},
         {"an author that climbs two levels", "../../esc", "x", nullptr},
         {"a title that climbs", "x", "/../../esc", nullptr},
         {"a title that ends in the user's directory", "x", "y/..", nullptr},
@@ -158,8 +160,8 @@ TEST(StaysInStore, RefusesNamesNoSessionCanForm)
         const char *name;
         bool stays;
     } cases[] = {
-        {"", false}, {".", false}, {"..", false}, {"../x", false}, {"x/..", false}, {"/x", false},
-        {"x", true},  {"...", true}, {"x/y", true}, {"x..y", true},
+        {"", false},   {".", false}, {"..", false}, {"../x", false}, {"x/..", false},
+        {"/x", false}, {"x", true},  {"...", true}, {"x/y", true},   {"x..y", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(stays_in_store(c.name), c.stays) << '"' << c.name << '"';
@@ -199,8 +201,7 @@ TEST_F(Session, UserSettingsAreReadLineByLine)
         {"bytes above 0x7f stay", "name=Jos\xE9\n", "", "Jos\xE9"},
         {"an empty value empties the name", "name=Ana\nname=\n", "", ""},
         {"a zero byte ends the line's text", std::string("name=Ana\0Bea\nlang=es\n", 21), "es", "Ana"},
-        {"1023 bytes are still a line", "name=" + std::string(1018, 'n') + "\nlang=es\n", "es",
-         std::string(1018, 'n')},
+        {"1023 bytes are still a line", "name=" + std::string(1018, 'n') + "\nlang=es\n", "es", std::string(1018, 'n')},
         {"a longer line ends the reading", "name=Ana\n" + long_line + "\nname=Bea\nlang=es\n", "", "Ana"},
         {"an empty file sets nothing", "", "", ""},
     };
@@ -237,12 +238,9 @@ TEST_F(Session, TheActiveUserNamesTheUserDirectory)
         std::string activeexp;
         std::string user_dir;  // relative to root; "-" for the working directory
     } cases[] = {
-        {"first line only", "ana\nbea\n", "ana/"},
-        {"no line feed at all", "ana", "ana/"},
-        {"nothing is trimmed", "ana \r\n", "ana \r/"},
-        {"an empty line is the root", "\nana", "/"},
-        {"a nested directory", "users/ana", "users/ana/"},
-        {"a way out of the store names nobody", "../ana", "-"},
+        {"first line only", "ana\nbea\n", "ana/"},         {"no line feed at all", "ana", "ana/"},
+        {"nothing is trimmed", "ana \r\n", "ana \r/"},     {"an empty line is the root", "\nana", "/"},
+        {"a nested directory", "users/ana", "users/ana/"}, {"a way out of the store names nobody", "../ana", "-"},
         {"also in the middle", "users/../../ana", "-"},
     };
     for (const auto &c : cases) {

@@ -44,8 +44,7 @@ struct Notice {
     std::string description;
     bool operator==(const Notice &other) const
     {
-        return id == other.id && points == other.points && title == other.title &&
-               description == other.description;
+        return id == other.id && points == other.points && title == other.title && description == other.description;
     }
 };
 // Calls recorded by record_notice, emptied by StoreTest::SetUp.

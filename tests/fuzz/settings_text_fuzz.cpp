@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     if (s.players < 2 || s.players > 4 || (s.points != 11 && s.points != 21 && s.points != 31) ||
-        s.rules < RULES_SIMPLE || s.rules > RULES_COMPLETE || s.level < LEVEL_NORMAL || s.level > LEVEL_EXPERT || s.sound < 0 || s.sound > 1 ||
-        s.volume < 1 || s.volume > 5)
+        s.rules < RULES_SIMPLE || s.rules > RULES_COMPLETE || s.level < LEVEL_NORMAL || s.level > LEVEL_EXPERT ||
+        s.sound < 0 || s.sound > 1 || s.volume < 1 || s.volume > 5)
         std::abort();
     const std::string again = format_settings(s);
     RememberedSettings back = defaults;

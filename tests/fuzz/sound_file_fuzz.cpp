@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<unsigned char> bytes(data, data + size);
     std::vector<int16_t> samples;
     const char *why = parse_wav(bytes.data(), bytes.size(), samples);
-    if (why ? !samples.empty() : samples.empty() || samples.size() * 2 + 44 > size ||
-                                     samples.size() > MAX_SOUND_SAMPLES)
+    if (why ? !samples.empty()
+            : samples.empty() || samples.size() * 2 + 44 > size || samples.size() > MAX_SOUND_SAMPLES)
         std::abort();
     return 0;
 }

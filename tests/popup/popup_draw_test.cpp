@@ -35,7 +35,8 @@ const GeometryCase geometry_cases[] = {
 
 class PopupGeometry : public PopupScreen, public ::testing::WithParamInterface<GeometryCase> {};
 
-TEST_P(PopupGeometry, BadgeFillAndEndPieceSitWhereThePhaseSays) {
+TEST_P(PopupGeometry, BadgeFillAndEndPieceSitWhereThePhaseSays)
+{
     const GeometryCase &c = GetParam();
     exp_popup_notify(3, 10, " ", " ");
     draw_at(0);  // the first frame starts the entry
@@ -47,12 +48,14 @@ TEST_P(PopupGeometry, BadgeFillAndEndPieceSitWhereThePhaseSays) {
     const int y = c.badge_y;
     if (!c.bar) {
         // Nothing but the badge: right of it and above it the screen is as it was.
-        for (int x = c.badge_x + 24; x < 320; ++x) EXPECT_EQ(pixel(x, y + 5), background()) << x;
+        for (int x = c.badge_x + 24; x < 320; ++x)
+            EXPECT_EQ(pixel(x, y + 5), background()) << x;
         return;
     }
     // The bar's top row: badge edge, then fill up to the end piece, whose top corner is see-through.
     EXPECT_EQ(pixel(c.fill_from - 1, y), light);
-    for (int x = c.fill_from; x <= c.fill_to; ++x) ASSERT_EQ(pixel(x, y), fill) << "x " << x;
+    for (int x = c.fill_from; x <= c.fill_to; ++x)
+        ASSERT_EQ(pixel(x, y), fill) << "x " << x;
     EXPECT_EQ(pixel(c.fill_to + 1, y), background());
     EXPECT_EQ(pixel(c.fill_to + 2, y), background());
     EXPECT_EQ(pixel(c.fill_to + 3, y), background());
@@ -68,13 +71,15 @@ TEST_P(PopupGeometry, BadgeFillAndEndPieceSitWhereThePhaseSays) {
 INSTANTIATE_TEST_SUITE_P(Phases, PopupGeometry, ::testing::ValuesIn(geometry_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(PopupScreen, RiseStartsBelowTheScreen) {
+TEST_F(PopupScreen, RiseStartsBelowTheScreen)
+{
     exp_popup_notify(3, 10, " ", " ");
     draw_at(0);
     EXPECT_TRUE(untouched());
 }
 
-TEST_F(PopupScreen, FinishedBarCoversItsRectangleWithSeeThroughCorners) {
+TEST_F(PopupScreen, FinishedBarCoversItsRectangleWithSeeThroughCorners)
+{
     exp_popup_notify(3, 10, " ", " ");
     draw_at(0);
     draw_at(1000);
@@ -92,7 +97,8 @@ TEST_F(PopupScreen, FinishedBarCoversItsRectangleWithSeeThroughCorners) {
         }
     // Between the badge and the end piece, the fill in the bar's own colour.
     for (int y = 210; y <= 233; ++y)
-        for (int x = 48; x <= 293; ++x) ASSERT_EQ(pixel(x, y), fill) << x << "," << y;
+        for (int x = 48; x <= 293; ++x)
+            ASSERT_EQ(pixel(x, y), fill) << x << "," << y;
     // The badge's see-through corners show the screen on the left and the fill on the right.
     for (auto [x, y] : {std::pair{24, 210}, {25, 210}, {24, 211}, {24, 232}, {24, 233}, {25, 233}})
         EXPECT_EQ(pixel(x, y), background()) << x << "," << y;
@@ -101,11 +107,14 @@ TEST_F(PopupScreen, FinishedBarCoversItsRectangleWithSeeThroughCorners) {
     // The end piece: fill column and dark column with see-through corners.
     for (auto [x, y] : {std::pair{294, 210}, {295, 210}, {295, 211}, {295, 232}, {294, 233}, {295, 233}})
         EXPECT_EQ(pixel(x, y), background()) << x << "," << y;
-    for (int y = 211; y <= 232; ++y) EXPECT_EQ(pixel(294, y), fill) << y;
-    for (int y = 212; y <= 231; ++y) EXPECT_EQ(pixel(295, y), dark) << y;
+    for (int y = 211; y <= 232; ++y)
+        EXPECT_EQ(pixel(294, y), fill) << y;
+    for (int y = 212; y <= 231; ++y)
+        EXPECT_EQ(pixel(295, y), dark) << y;
 }
 
-TEST_F(PopupScreen, BadgePixelsFollowTheLetterGrid) {
+TEST_F(PopupScreen, BadgePixelsFollowTheLetterGrid)
+{
     exp_popup_notify(3, 10, " ", " ");
     draw_at(0);
     draw_at(149);  // the whole badge at (148, 211), nothing else drawn
@@ -124,26 +133,32 @@ TEST_F(PopupScreen, BadgePixelsFollowTheLetterGrid) {
 // Text needs the built-in font; without it these tests say so instead of passing on a blank bar.
 class PopupText : public PopupScreen {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PopupScreen::SetUp();
         ASSERT_NE(popup_font, nullptr) << "the built-in font did not open";
     }
-    std::vector<Uint16> whole_screen() const {
+    std::vector<Uint16> whole_screen() const
+    {
         std::vector<Uint16> all;
         for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 320; ++x) all.push_back(pixel(x, y));
+            for (int x = 0; x < 320; ++x)
+                all.push_back(pixel(x, y));
         return all;
     }
     // The pixels of the rows y0 .. y0 + 21 from x 48 to 293, where the text lines lie.
-    std::vector<Uint16> text_band(int y0) const {
+    std::vector<Uint16> text_band(int y0) const
+    {
         std::vector<Uint16> band;
         for (int y = y0; y < y0 + 22; ++y)
-            for (int x = 48; x <= 293; ++x) band.push_back(pixel(x, y));
+            for (int x = 48; x <= 293; ++x)
+                band.push_back(pixel(x, y));
         return band;
     }
 };
 
-TEST_F(PopupText, TitleAndDescriptionLinesAreYellowAt50And208And218) {
+TEST_F(PopupText, TitleAndDescriptionLinesAreYellowAt50And208And218)
+{
     const char *title = "Siete de oros";
     // Split at the space at 47: "... larga," and "segunda linea".
     const char *description = "Primera linea de la descripcion bastante larga, segunda linea";
@@ -154,8 +169,7 @@ TEST_F(PopupText, TitleAndDescriptionLinesAreYellowAt50And208And218) {
     draw_popup_text(screen, title, 50, 208, 255, 255, 0, popup_font);
     std::vector<Uint16> want_title = whole_screen();
     draw_at(1000);
-    draw_popup_text(screen, "Primera linea de la descripcion bastante larga,", 50, 208, 255, 255, 0,
-                    popup_font);
+    draw_popup_text(screen, "Primera linea de la descripcion bastante larga,", 50, 208, 255, 255, 0, popup_font);
     draw_popup_text(screen, "segunda linea", 50, 218, 255, 255, 0, popup_font);
     std::vector<Uint16> want_description = whole_screen();
 
@@ -175,7 +189,8 @@ TEST_F(PopupText, TitleAndDescriptionLinesAreYellowAt50And208And218) {
     EXPECT_NE(yellow_text_pixels(), yellow);
 }
 
-TEST_F(PopupText, SinkingTextFollowsTheBarsTopEdge) {
+TEST_F(PopupText, SinkingTextFollowsTheBarsTopEdge)
+{
     // On a background of the fill colour, what lies under the text is the same while resting and
     // sinking, so the sinking band must be the resting band moved down pixel for pixel. The resting
     // text sits at 208, two pixels above the bar; sinking, at the bar's top edge.
@@ -185,8 +200,8 @@ TEST_F(PopupText, SinkingTextFollowsTheBarsTopEdge) {
         Uint32 resting, sinking;  // t of a frame of the last resting phase, and of a sinking frame
         int sink_y;
     } cases[] = {
-        {"two description lines", "Titulo", "Una descripcion que ocupa dos lineas en la barra del logro",
-         3000, 4640, 216},
+        {"two description lines", "Titulo", "Una descripcion que ocupa dos lineas en la barra del logro", 3000, 4640,
+         216},
         {"title only", "Solo el titulo", nullptr, 1000, 2460, 211},
         {"title only, lowest full band", "Solo el titulo", "", 1000, 2504, 218},
     };
@@ -206,7 +221,8 @@ TEST_F(PopupText, SinkingTextFollowsTheBarsTopEdge) {
     }
 }
 
-TEST_F(PopupText, EmptyTitleGoesStraightToTheDescription) {
+TEST_F(PopupText, EmptyTitleGoesStraightToTheDescription)
+{
     exp_popup_notify(2, 5, "", "Solo descripcion");
     draw_at(0);
     draw_at(299);
@@ -221,7 +237,8 @@ TEST_F(PopupText, EmptyTitleGoesStraightToTheDescription) {
     EXPECT_TRUE(popup_queue.empty());
 }
 
-TEST_F(PopupText, DrawPopupTextDrawsNothingForNullOrEmptyText) {
+TEST_F(PopupText, DrawPopupTextDrawsNothingForNullOrEmptyText)
+{
     draw_popup_text(screen, nullptr, 50, 100, 255, 255, 0, popup_font);
     draw_popup_text(screen, "", 50, 100, 255, 255, 0, popup_font);
     EXPECT_TRUE(untouched());
@@ -230,7 +247,8 @@ TEST_F(PopupText, DrawPopupTextDrawsNothingForNullOrEmptyText) {
 }
 
 // The built-in files themselves: what SDL's loader and the handheld's tools expect of a 24-bit BMP.
-TEST(PopupBuiltinPictures, AreBottomUp24BitBmpsOfTheGivenSizes) {
+TEST(PopupBuiltinPictures, AreBottomUp24BitBmpsOfTheGivenSizes)
+{
     struct Case {
         const char *name;
         const unsigned char *(*get)(std::size_t &);
@@ -272,7 +290,8 @@ TEST(PopupBuiltinPictures, AreBottomUp24BitBmpsOfTheGivenSizes) {
     EXPECT_EQ(top[8], 127);
 }
 
-TEST(PopupBuiltinFont, IsTheFontFileByteForByte) {
+TEST(PopupBuiltinFont, IsTheFontFileByteForByte)
+{
     std::ifstream file(POPUP_FONT_FILE, std::ios::binary);
     ASSERT_TRUE(file) << POPUP_FONT_FILE;
     std::vector<unsigned char> want((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -283,18 +302,28 @@ TEST(PopupBuiltinFont, IsTheFontFileByteForByte) {
 }  // namespace
 
 // What popup_characters reads a text as: UTF-8 only when the whole text is valid UTF-8.
-TEST_F(PopupText, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1) {
+TEST_F(PopupText, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1)
+{
     struct Case {
         const char *name, *text;
         std::vector<Uint16> want;  // without the terminating zero
     } cases[] = {
         {"plain ASCII", "Ana", {'A', 'n', 'a'}},
-        {"UTF-8 from a desktop editor", "Nu\xc3\xb1" "ez", {'N', 'u', 0xF1, 'e', 'z'}},
-        {"the game's own Latin-1", "Nu\xf1" "ez", {'N', 'u', 0xF1, 'e', 'z'}},
+        {"UTF-8 from a desktop editor",
+         "Nu\xc3\xb1"
+         "ez",
+         {'N', 'u', 0xF1, 'e', 'z'}},
+        {"the game's own Latin-1",
+         "Nu\xf1"
+         "ez",
+         {'N', 'u', 0xF1, 'e', 'z'}},
         {"a sequence cut at the end", "Nu\xc3", {'N', 'u', 0xC3}},
         {"an overlong slash", "a\xc0\xaf", {'a', 0xC0, 0xAF}},
         {"an encoded surrogate", "\xed\xa0\x80", {0xED, 0xA0, 0x80}},
-        {"a character the font lacks", "a\xe4\xb8\xad" "b", {'a', '?', 'b'}},
+        {"a character the font lacks",
+         "a\xe4\xb8\xad"
+         "b",
+         {'a', '?', 'b'}},
         {"a character past 16 bits", "\xf0\x9f\x83\x8f", {'?'}},
     };
     for (const Case &c : cases) {
@@ -304,15 +333,25 @@ TEST_F(PopupText, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1) {
     }
 }
 
-TEST_F(PopupText, AUtf8NameLooksAsItsLatin1Spelling) {
-    draw_popup_text(screen, "Login... Nu\xf1" "ez", 50, 100, 255, 255, 0, popup_font);
+TEST_F(PopupText, AUtf8NameLooksAsItsLatin1Spelling)
+{
+    draw_popup_text(screen,
+                    "Login... Nu\xf1"
+                    "ez",
+                    50, 100, 255, 255, 0, popup_font);
     const auto latin1 = whole_screen();
     clear();
-    draw_popup_text(screen, "Login... Nu\xc3\xb1" "ez", 50, 100, 255, 255, 0, popup_font);
+    draw_popup_text(screen,
+                    "Login... Nu\xc3\xb1"
+                    "ez",
+                    50, 100, 255, 255, 0, popup_font);
     EXPECT_EQ(whole_screen(), latin1);
     // And the 8-bit text is drawn as the font's own 8-bit renderer draws it.
     clear();
-    SDL_Surface *rendered = TTF_RenderText_Blended(popup_font, "Login... Nu\xf1" "ez", SDL_Color{255, 255, 0, 0});
+    SDL_Surface *rendered = TTF_RenderText_Blended(popup_font,
+                                                   "Login... Nu\xf1"
+                                                   "ez",
+                                                   SDL_Color{255, 255, 0, 0});
     ASSERT_NE(rendered, nullptr);
     SDL_Rect at = {50, 100, 0, 0};
     SDL_BlitSurface(rendered, nullptr, screen, &at);
@@ -320,7 +359,8 @@ TEST_F(PopupText, AUtf8NameLooksAsItsLatin1Spelling) {
     EXPECT_EQ(whole_screen(), latin1);
 }
 
-TEST_F(PopupText, ALongNameIsCutToEndInsideTheBar) {
+TEST_F(PopupText, ALongNameIsCutToEndInsideTheBar)
+{
     test_now = 0;
     popup_queue.clear();
     exp_popup_notify(0, 0, "Login... Maria de los Angeles Fernandez de Villanueva y Montenegro", "");
@@ -329,12 +369,14 @@ TEST_F(PopupText, ALongNameIsCutToEndInsideTheBar) {
     const auto yellow = yellow_text_pixels();
     ASSERT_FALSE(yellow.empty());
     int rightmost = 0;
-    for (auto [x, y] : yellow) rightmost = std::max(rightmost, x);
+    for (auto [x, y] : yellow)
+        rightmost = std::max(rightmost, x);
     EXPECT_LT(rightmost, 294) << "the text runs onto the bar's end piece or past it";
     EXPECT_GT(rightmost, 280) << "the line is cut shorter than the bar";
 }
 
-TEST_F(PopupText, UnchangedOnlyWhenTheNextFrameDrawsTheSamePixels) {
+TEST_F(PopupText, UnchangedOnlyWhenTheNextFrameDrawsTheSamePixels)
+{
     // Two entries alike, so that the second's first frame is the first's resting frame once more; but the
     // frame between them, in which the first leaves, draws nothing.
     exp_popup_notify(1, 10, "Siete de oros", "Primera linea de la descripcion bastante larga, segunda linea");

@@ -10,7 +10,8 @@
 
 namespace {
 
-TEST(SplitDescription, CutsAtTheLastSpaceAmongTheFirst49Characters) {
+TEST(SplitDescription, CutsAtTheLastSpaceAmongTheFirst49Characters)
+{
     const std::string a48(48, 'a');
     const std::string b60(60, 'b');
     struct Case {
@@ -22,8 +23,7 @@ TEST(SplitDescription, CutsAtTheLastSpaceAmongTheFirst49Characters) {
         {"48 characters with spaces stay one line", "uno dos " + std::string(40, 'c'),
          "uno dos " + std::string(40, 'c'), ""},
         {"49 characters cut at the space at 48", a48 + " ", a48, ""},
-        {"49 characters cut at the last space", "uno dos " + std::string(41, 'c'), "uno dos",
-         std::string(41, 'c')},
+        {"49 characters cut at the last space", "uno dos " + std::string(41, 'c'), "uno dos", std::string(41, 'c')},
         {"a space at 49 is too far", "x " + std::string(47, 'y') + " z", "x", std::string(47, 'y') + " z"},
         {"the second line is not cut again", "corto " + b60 + " " + b60, "corto", b60 + " " + b60},
         {"no space at all", b60, "", ""},
@@ -41,7 +41,8 @@ TEST(SplitDescription, CutsAtTheLastSpaceAmongTheFirst49Characters) {
 
 class PopupQueue : public PopupScreen {};
 
-TEST_F(PopupQueue, EachEntryStoresItsOwnPhaseBoundaries) {
+TEST_F(PopupQueue, EachEntryStoresItsOwnPhaseBoundaries)
+{
     const std::string long_without_space(60, 'x');
     struct Case {
         const char *name, *title, *description;
@@ -50,8 +51,7 @@ TEST_F(PopupQueue, EachEntryStoresItsOwnPhaseBoundaries) {
         {"title and description: 4800 ms", "Siete de oros", "Captura el siete de oros", 2450, 4600, 4800},
         {"title, no description", "Siete de oros", nullptr, 2450, 2450, 2650},
         {"title, empty description", "Siete de oros", "", 2450, 2450, 2650},
-        {"title, description without a place to cut", "Siete de oros", long_without_space.c_str(), 2450,
-         2450, 2650},
+        {"title, description without a place to cut", "Siete de oros", long_without_space.c_str(), 2450, 2450, 2650},
         {"empty title, description", "", "Captura el siete de oros", 300, 2450, 2650},
         {"no title, description", nullptr, "Captura el siete de oros", 300, 2450, 2650},
         {"nothing at all", nullptr, nullptr, 300, 300, 500},
@@ -75,7 +75,8 @@ TEST_F(PopupQueue, EachEntryStoresItsOwnPhaseBoundaries) {
     }
 }
 
-TEST_F(PopupQueue, EntriesRunOneAfterAnotherInArrivalOrder) {
+TEST_F(PopupQueue, EntriesRunOneAfterAnotherInArrivalOrder)
+{
     // Queued during start-up: the first starts with the first frame, however late that comes.
     test_now = 100;
     exp_popup_notify(1, 10, "Primero", "Uno");
@@ -108,7 +109,8 @@ TEST_F(PopupQueue, EntriesRunOneAfterAnotherInArrivalOrder) {
     EXPECT_TRUE(untouched());
 }
 
-TEST_F(PopupQueue, AnEntryQueuedOnAnEmptyQueueIsTimedFromItsNotification) {
+TEST_F(PopupQueue, AnEntryQueuedOnAnEmptyQueueIsTimedFromItsNotification)
+{
     draw_at(50);  // the first frame, with nothing queued
     struct Case {
         const char *name;
@@ -128,11 +130,13 @@ TEST_F(PopupQueue, AnEntryQueuedOnAnEmptyQueueIsTimedFromItsNotification) {
     }
 }
 
-TEST_F(PopupQueue, SwitchedOffDropsOneEntryPerFrameWithoutDrawing) {
+TEST_F(PopupQueue, SwitchedOffDropsOneEntryPerFrameWithoutDrawing)
+{
     exp_popup_enable(0);
     draw_at(10);  // an empty queue stays as it is
     EXPECT_TRUE(popup_queue.empty());
-    for (int id = 1; id <= 3; ++id) exp_popup_notify(id, 0, "Logro", "Descripcion");
+    for (int id = 1; id <= 3; ++id)
+        exp_popup_notify(id, 0, "Logro", "Descripcion");
     draw_at(1000);
     ASSERT_EQ(popup_queue.size(), 2u);
     EXPECT_EQ(popup_queue.front().id, 2);
@@ -148,7 +152,8 @@ TEST_F(PopupQueue, SwitchedOffDropsOneEntryPerFrameWithoutDrawing) {
     EXPECT_EQ(popup_queue.size(), 1u);
 }
 
-TEST_F(PopupQueue, WithoutPicturesEntriesStillRunTheirTimeline) {
+TEST_F(PopupQueue, WithoutPicturesEntriesStillRunTheirTimeline)
+{
     // Before exp_popup_init and after exp_popup_release alike, nothing is drawn and nothing breaks.
     for (bool released : {false, true}) {
         SCOPED_TRACE(released ? "after release" : "before init");
@@ -163,7 +168,8 @@ TEST_F(PopupQueue, WithoutPicturesEntriesStillRunTheirTimeline) {
         test_now = 0;
         exp_popup_notify(1, 10, "Logro", "Descripcion");
         exp_popup_notify(2, 10, "Otro", nullptr);
-        for (Uint32 t : {0u, 149u, 299u, 1000u, 3000u, 4700u}) draw_at(t);
+        for (Uint32 t : {0u, 149u, 299u, 1000u, 3000u, 4700u})
+            draw_at(t);
         EXPECT_EQ(popup_queue.size(), 2u);
         draw_at(4800);
         ASSERT_EQ(popup_queue.size(), 1u);
@@ -176,7 +182,8 @@ TEST_F(PopupQueue, WithoutPicturesEntriesStillRunTheirTimeline) {
 // The login greeting, through a real session start in a temporary store.
 class PopupGreeting : public PopupScreen {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PopupScreen::SetUp();
         exp_reset_state();
         char pattern[] = "/tmp/popup_greeting_XXXXXX";
@@ -186,19 +193,22 @@ protected:
         std::ofstream(root + "/activeexp") << "ana\n";
         std::filesystem::create_directory(root + "/ana");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         exp_reset_state();
         std::filesystem::remove_all(root);
         PopupScreen::TearDown();
     }
-    void start_session(const std::string &config) {
+    void start_session(const std::string &config)
+    {
         std::ofstream(root + "/ana/exp.cfg") << config;
         ASSERT_NE(exp_start_session("Tin Cup", "Night Cards"), 0);
     }
     std::string root;
 };
 
-TEST_F(PopupGreeting, LoginGreetingShowsTheTitleAndLasts2650Ms) {
+TEST_F(PopupGreeting, LoginGreetingShowsTheTitleAndLasts2650Ms)
+{
     start_session("lang=es\nname=Ana Maria\n");
     test_now = 40;
     exp_set_callback(exp_popup_notify);
@@ -224,7 +234,8 @@ TEST_F(PopupGreeting, LoginGreetingShowsTheTitleAndLasts2650Ms) {
     EXPECT_TRUE(untouched());
 }
 
-TEST_F(PopupGreeting, NoGreetingWithoutAName) {
+TEST_F(PopupGreeting, NoGreetingWithoutAName)
+{
     start_session("lang=es\nname=\n");
     exp_set_callback(exp_popup_notify);
     EXPECT_TRUE(popup_queue.empty());

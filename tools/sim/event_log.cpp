@@ -54,8 +54,7 @@ static void log_hand(const MoveEvent &event)
             hands += '|';
         hands += list_text(game.hands[p], HAND_SLOTS);
     }
-    fprintf(log_out, "HAND from=%d table=%s hands=%s\n", event.player, list_text(game.table, 4).c_str(),
-            hands.c_str());
+    fprintf(log_out, "HAND from=%d table=%s hands=%s\n", event.player, list_text(game.table, 4).c_str(), hands.c_str());
 }
 
 static void log_event(const MoveEvent *event)
@@ -75,8 +74,7 @@ static void log_event(const MoveEvent *event)
         fprintf(log_out, "STEAL %d cards=%s\n", event->player, taken.c_str());
         break;
     case EVENT_CAPTURE:
-        fprintf(log_out, "CAPTURE %d card=%s cards=%s\n", event->player, card_text(event->card).c_str(),
-                taken.c_str());
+        fprintf(log_out, "CAPTURE %d card=%s cards=%s\n", event->player, card_text(event->card).c_str(), taken.c_str());
         break;
     case EVENT_LAY:
         fprintf(log_out, "LAY %d card=%s slot=%d\n", event->player, card_text(event->card).c_str(), event->slot);

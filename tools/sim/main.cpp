@@ -1,6 +1,6 @@
 // tolvanda-sim: plays matches of the card game without a screen and prints a summary or an event log.
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +10,9 @@
 
 #include "ai/ai.h"
 #include "ai/expert.h"
-#include "game/rules.h"
 #include "game/dice.h"
 #include "game/invariants.h"
+#include "game/rules.h"
 #include "tools/sim/event_log.h"
 #include "tools/sim/interruptions.h"
 #include "tools/sim/play_loop.h"
