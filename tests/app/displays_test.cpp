@@ -14,14 +14,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        // The human to move with a card in hand, the turns due all played: after a display the rules wait.
-        screen_mode = GAME_SCREEN;
-        settings.player_count = 2;
-        game.current_player = 0;
-        game.opening_pending = 0;
-        game.hands[0][0] = card(0, 2);
-        game.hands[1][0] = card(2, 4);
-        game.table[0] = card(2, 1);
+        // After a display the rules wait for the human.
+        human_to_move();
     }
 
     static std::vector<Uint16> screen_pixels()

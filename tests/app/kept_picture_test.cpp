@@ -15,16 +15,10 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        // The human to play a hand of three, the turns due all played: a frame changes nothing by itself.
-        screen_mode = GAME_SCREEN;
-        settings.player_count = 2;
-        game.current_player = 0;
-        game.opening_pending = 0;
-        game.hands[0][0] = card(0, 2);
+        // The human to play a hand of three.
+        human_to_move();
         game.hands[0][1] = card(1, 6);
         game.hands[0][2] = card(3, 9);
-        game.hands[1][0] = card(2, 4);
-        game.table[0] = card(2, 1);
     }
 
     void TearDown() override

@@ -67,6 +67,19 @@ protected:
         SDL_FillRect(screen, NULL, 0);
     }
 
+    // The game screen of a two-player match with the human to move and the turns due all played: a card
+    // in each hand and one on the table, so that a frame changes nothing by itself.
+    static void human_to_move()
+    {
+        screen_mode = GAME_SCREEN;
+        settings.player_count = 2;
+        game.current_player = 0;
+        game.opening_pending = 0;
+        game.hands[0][0] = card(0, 2);
+        game.hands[1][0] = card(2, 4);
+        game.table[0] = card(2, 1);
+    }
+
     // Runs the frames of the display running and of every display after it, as the frame loop does.
     static void run_displays_out()
     {
