@@ -25,18 +25,26 @@ static void choose_scripted_move(int, MoveChoice *choice)
 
 static const ComputerPlayer scripted_player = {choose_scripted_steal, choose_scripted_move};
 
-// Player 1's whole turn, each display recorded.
-static void play_turn_of_player_1(void)
-{
-    play_recorded(play_computer_turn(1), [] { return play_computer_turn(1); });
-}
-
 static TableTake take_of(std::vector<int> slots)
 {
     TableTake take{};
     for (int slot : slots)
         take.slots[take.count++] = slot;
     return take;
+}
+
+// Player 1's whole turn, to move after its card in table slot laid_slot, as the scripted player chooses:
+// a steal of steal when steals, then hand_slot taking take; each display recorded.
+static void play_turn_of_player_1(int laid_slot, bool steals, const std::vector<int> &steal, int hand_slot,
+                                  const std::vector<int> &take)
+{
+    game.last_laid_slot = laid_slot;
+    game.current_player = 1;
+    scripted_steals = steals;
+    scripted_steal = take_of(steal);
+    scripted_move = MoveChoice{hand_slot, take_of(take), MOVE_HAND_CARD};
+    seat_computer_players(&scripted_player);
+    play_recorded(play_computer_turn(1), [] { return play_computer_turn(1); });
 }
 
 TEST(Moves, TheRulesCarryOutSoundChoicesAndLayOrSkipTheRest)
@@ -68,14 +76,7 @@ TEST(Moves, TheRulesCarryOutSoundChoicesAndLayOrSkipTheRest)
         reset_all_and_record();
         set_table("04 13 29 34");
         set_hand(1, "15 22");
-        game.last_laid_slot = 3;
-        game.current_player = 1;
-        scripted_steals = c.steals;
-        scripted_steal = take_of(c.steal);
-        scripted_move = MoveChoice{c.hand_slot, take_of(c.take), MOVE_HAND_CARD};
-        seat_computer_players(&scripted_player);
-
-        play_turn_of_player_1();
+        play_turn_of_player_1(3, c.steals, c.steal, c.hand_slot, c.take);
         EXPECT_EQ(recorded_with("event"), c.events) << c.name;
         EXPECT_EQ(table_count(), c.table_left) << c.name;
         EXPECT_EQ(game.current_player, 0) << c.name << ": the turn passes whatever was chosen";
@@ -101,14 +102,7 @@ TEST(Moves, AChoiceThatNamesOneTableSlotTwiceIsRefused)
         reset_all_and_record();
         set_table("04 34");
         set_hand(1, "14");
-        game.last_laid_slot = 1;
-        game.current_player = 1;
-        scripted_steals = c.steals;
-        scripted_steal = take_of(c.steal);
-        scripted_move = MoveChoice{0, take_of(c.take), MOVE_HAND_CARD};
-        seat_computer_players(&scripted_player);
-
-        play_turn_of_player_1();
+        play_turn_of_player_1(1, c.steals, c.steal, 0, c.take);
         EXPECT_EQ(recorded_with("event"), c.events) << c.name;
         EXPECT_EQ(table_count(), 3) << c.name << ": both table cards stay and the hand card joins them";
         EXPECT_EQ(game.sheets[1].cards, 0) << c.name;
