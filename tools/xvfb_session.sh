@@ -25,9 +25,11 @@ fail() {
     exit 1
 }
 
-# start_display WIDTHxHEIGHT
+# start_display WIDTHxHEIGHT. The display outlives its clients: by default an X server resets when its last
+# client leaves, and a program that connects during that reset fails to start (a game started right after
+# another ended did so about once in 25 tries).
 start_display() {
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
@@ -58,9 +60,17 @@ start_game() {
     window=""
     for _ in $(seq 100); do
         window=$(xdotool search --name '^Tolvanda$' 2>/dev/null | head -1) && [ -n "$window" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
-    echo "no window" >&2
+    if kill -0 "$game_pid" 2>/dev/null; then
+        echo "no window" >&2
+    else
+        local status=0
+        wait "$game_pid" || status=$?
+        game_pid=""
+        echo "no window: the program ended with status $status" >&2
+    fi
     return 1
 }
 
