@@ -1,26 +1,79 @@
-// The rules' counted rand() draws.
+// The rules' counted draws: an additive lagged generator, x[n] = x[n-3] + x[n-31] modulo 2^32, whose
+// 31 words are filled from the seed by the minimal standard generator (16807 x modulo 2^31 - 1) and
+// which throws away its first 310 draws. That is the generator behind the rand() of the desktop's
+// C library, so matches dealt before the game had dice of its own deal the same cards now.
 #include "game/dice.h"
 
-#include <cstdlib>
+enum {
+    LAG_LONG = 31,
+    LAG_SHORT = 3,
+    WARM_UP = 10 * LAG_LONG,  // draws thrown away after seeding
+};
 
-Dice dice = {1, 0};  // rand() starts as if seeded with 1
+// The generator's words and the two places it adds: front runs LAG_SHORT ahead of rear, round the ring.
+static struct {
+    uint32_t word[LAG_LONG];
+    int front, rear;
+} ring;
+
+Dice dice = {1, 0};
+
+static uint32_t next_word(void)
+{
+    const uint32_t value = ring.word[ring.front] += ring.word[ring.rear];
+    ring.front = ring.front + 1 == LAG_LONG ? 0 : ring.front + 1;
+    ring.rear = ring.rear + 1 == LAG_LONG ? 0 : ring.rear + 1;
+    return value;
+}
+
+static void seed_ring(uint32_t seed)
+{
+    // Seed 0 would fill the ring with zeros: it counts as 1.
+    if (seed == 0)
+        seed = 1;
+    ring.word[0] = seed;
+    // 16807 * word modulo 2^31 - 1 in Schrage's form. The seed enters as a signed 32-bit number, so a
+    // seed above 2^31 - 1 starts negative, and division rounds towards zero, as in the desktop's library.
+    int32_t word = (int32_t)seed;
+    for (int i = 1; i < LAG_LONG; i++) {
+        const int32_t high = word / 127773, low = word % 127773;
+        word = 16807 * low - 2836 * high;
+        if (word < 0)
+            word += 2147483647;
+        ring.word[i] = (uint32_t)word;
+    }
+    ring.front = LAG_SHORT;
+    ring.rear = 0;
+    for (int i = 0; i < WARM_UP; i++)
+        next_word();
+}
+
+static bool ring_seeded = false;
 
 void seed_dice(uint32_t seed)
 {
-    srand(seed);
+    seed_ring(seed);
+    ring_seeded = true;
     dice = Dice{seed, 0};
 }
 
 int roll_dice(void)
 {
+    // Before any seed the ring is the one seed 1 gives, as rand()'s is before any srand().
+    if (!ring_seeded) {
+        seed_ring(1);
+        ring_seeded = true;
+    }
     dice.draws++;
-    return rand();
+    // The lowest bit is the weakest: it is dropped.
+    return (int)(next_word() >> 1);
 }
 
 void restore_dice(const Dice &saved)
 {
-    srand(saved.seed);
+    seed_ring(saved.seed);
+    ring_seeded = true;
     for (uint64_t i = 0; i < saved.draws; i++)
-        rand();
+        next_word();
     dice = saved;
 }

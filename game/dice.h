@@ -1,19 +1,20 @@
-// The rules' dice: rand() seeded once and counted, so that a saved match can put the dice back where
-// they were. rand()'s own state cannot be read, so it is rebuilt from the seed and the draws since.
+// The rules' dice: a generator of the game's own, seeded once and counted, so that a saved match can
+// put the dice back where they were by drawing again from the seed. It draws what the desktop's C
+// library's rand() draws after srand(seed), on every processor and C library the game is built for.
 #pragma once
 
 #include <cstdint>
 
 struct Dice {
-    uint32_t seed;   // the last seed given to srand()
-    uint64_t draws;  // rand() calls of the rules and players since that seed
+    uint32_t seed;   // the last seed given to seed_dice()
+    uint64_t draws;  // draws of the rules and players since that seed
 };
 
 extern Dice dice;
 
-// Seeds rand() and counts the draws from 0.
+// Seeds the dice and counts the draws from 0.
 void seed_dice(uint32_t seed);
-// One rand() draw, counted.
+// One draw, 0 to 2147483647, counted.
 int roll_dice(void);
-// Seeds rand() with dice.seed and draws dice.draws times, so that the next draw is the one due.
+// Seeds the dice with saved.seed and draws saved.draws times, so that the next draw is the one due.
 void restore_dice(const Dice &saved);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "game/output.h"
 #include "tests/ai/literal_ai.h"
 #include "tests/ai/random_position.h"
@@ -92,7 +93,7 @@ void two_player_match(benchmark::State &state)
         settings.player_count = 2;
         settings.target_points = 31;
         seat_computer_players(&normal_player);
-        srand(seed++);
+        seed_dice(seed++);
         const MatchResult result = play_match(SEAT0_CAPTURE);
         hands += result.hands;
         moves += result.moves;

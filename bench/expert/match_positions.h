@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "game/output.h"
 #include "game/rules.h"
 #include "tools/sim/play_loop.h"
@@ -44,7 +45,7 @@ inline std::vector<MatchPosition> match_positions(size_t count)
     for (unsigned seed = 1; kept_positions().size() < count; seed++) {
         settings = MatchSettings{static_cast<int32_t>(2 + seed % 3), 21, static_cast<int32_t>(seed / 3 % 2),
                                  LEVEL_NORMAL};
-        srand(seed);
+        seed_dice(seed);
         play_match(SEAT0_NORMAL);
     }
     reset_engine_output();

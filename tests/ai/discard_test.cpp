@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "game/rules.h"
 #include "tests/ai/position_builder.h"
 
@@ -102,7 +103,7 @@ TEST(ChooseDiscard, RandomPickMeetsTheOnlyCard)
     game.table[0] = C(8, 1);
     put_hand(1, none(), none(), C(6, 2));
     for (unsigned seed = 1; seed <= 50; seed++) {
-        srand(seed);
+        seed_dice(seed);
         EXPECT_EQ(2, choose_discard(1));
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/expert.h"
+#include "game/dice.h"
 #include "game/rules.h"
 #include "tests/ai/position_builder.h"
 #include "tools/sim/play_loop.h"
@@ -49,7 +50,7 @@ const std::vector<Position> &match_positions()
         engine_output.move_event = keep_position;
         settings = MatchSettings{players, 11, players % 2, LEVEL_EXPERT};
         seat_computer_players(&expert_player);
-        srand(500 + players);
+        seed_dice(500 + players);
         play_match(SEAT0_EXPERT);
     }
     seat_computer_players(&normal_player);

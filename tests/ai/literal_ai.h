@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "game/state.h"
 
 namespace literal {
@@ -219,9 +220,9 @@ inline int choose_discard(int player)
         if (hand[i].suit <= 3 && hand[i].rank % 2 == 0)
             return i;
 
-    int slot = rand() % 3;
+    int slot = roll_dice() % 3;
     while (hand[slot].suit > 3)
-        slot = rand() % 3;
+        slot = roll_dice() % 3;
     return slot;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "tests/ai/literal_ai.h"
 #include "tests/ai/random_position.h"
 
@@ -95,9 +96,9 @@ void compare_on_position(int mover)
     const SearchOutcome slow_capture = take_outcome(literal::find_best_capture(mover));
     expect_same_capture(fast_capture, slow_capture);
 
-    srand(7);
+    seed_dice(7);
     const int fast_discard = choose_discard(mover);
-    srand(7);
+    seed_dice(7);
     const int slow_discard = literal::choose_discard(mover);
     EXPECT_EQ(fast_discard, slow_discard);
 

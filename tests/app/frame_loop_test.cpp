@@ -5,6 +5,7 @@
 #include "app/frame_loop.h"
 #include "events.h"
 #include "game/achievement_ids.h"
+#include "game/dice.h"
 #include "screen_fixture.h"
 
 #include <vector>
@@ -225,11 +226,11 @@ TEST_F(FrameLoopTest, ATapQueuedDuringTheFirstComputerMoveWaitsForTheNextFrame)
     // A seed that makes the computer player first, so that the tap on start shows its move.
     unsigned seed = 1;
     for (;; seed++) {
-        srand(seed);
-        if (rand() % 2 == 1)
+        seed_dice(seed);
+        if (roll_dice() % 2 == 1)
             break;
     }
-    srand(seed);
+    seed_dice(seed);
     bind_engine_output();
     settings.player_count = 2;
     // The start tap and a tap made while the computer's move is on screen, both already queued.

@@ -8,6 +8,7 @@
 // displays before the human is to move), "tap SLOT" (the hand slot the human taps) and "expect NAME"
 // (the effect the move plays, or "logro" for an achievement earned then, which sounds with its popup).
 #include "ai/expert.h"
+#include "game/dice.h"
 #include "game/layout.h"
 #include "game/output.h"
 #include "game/players.h"
@@ -80,7 +81,7 @@ static bool play(unsigned seed, int moves)
     script.clear();
     earned.clear();
     held_frames = 0;
-    srand(seed);
+    seed_dice(seed);
     note_displays(start_match());
     for (int move = 0; move < moves; move++) {
         flush_wait();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "game/dice.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 
@@ -17,10 +18,10 @@ static void expected_deck(unsigned seed, Card *deck)
 {
     for (int i = 0; i < DECK_SIZE; i++)
         deck[i] = Card{i / 10, i % 10, 0, 0};
-    srand(seed);
+    seed_dice(seed);
     for (int i = 0; i < 10000; i++) {
-        int a = rand() % 40;
-        int b = rand() % 40;
+        int a = roll_dice() % 40;
+        int b = roll_dice() % 40;
         std::swap(deck[a], deck[b]);
     }
 }
@@ -39,7 +40,7 @@ TEST_F(Deal, NewHandDealsTheSeededDeckFromTheCurrentPlayerThenTheTable)
             game.current_player = first;
             Card deck[DECK_SIZE];
             expected_deck(77 + first, deck);
-            srand(77 + first);
+            seed_dice(77 + first);
             new_hand();
 
             SCOPED_TRACE(testing::Message() << players << " players, first " << first);
@@ -65,13 +66,13 @@ TEST_F(Deal, NewHandDealsTheSeededDeckFromTheCurrentPlayerThenTheTable)
 
 TEST_F(Deal, ShuffleTakesExactlyTwentyThousandDraws)
 {
-    srand(5);
+    seed_dice(5);
     for (int i = 0; i < 20000; i++)
-        rand();
-    int after = rand();
-    srand(5);
+        roll_dice();
+    int after = roll_dice();
+    seed_dice(5);
     new_hand();
-    EXPECT_EQ(rand(), after);
+    EXPECT_EQ(roll_dice(), after);
 }
 
 TEST_F(Deal, NewHandClearsMarksAndPerHandCountsButKeepsPoints)
@@ -108,7 +109,7 @@ TEST_F(Deal, RoundsRefillEveryHandAndAnnounceOnlyTheLastCards)
         reset_all_and_record();
         settings.player_count = players;
         game.current_player = players - 1;
-        srand(3);
+        seed_dice(3);
         new_hand();
         for (int round = 1; round <= rounds_left[players]; round++) {
             set_table("");

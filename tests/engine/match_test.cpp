@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ai/ai.h"
+#include "game/dice.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
 
@@ -17,9 +18,9 @@ TEST(Match, StartDrawsTheFirstPlayerDealsAndPlaysUntilTheHumanMoves)
             for (int p = 0; p < MAX_PLAYERS; p++)
                 game.sheets[p].points = 17;
             game.match_sweeps = 6;
-            srand(seed);
-            const int first = rand() % players;
-            srand(seed);
+            seed_dice(seed);
+            const int first = roll_dice() % players;
+            seed_dice(seed);
             play_recorded(start_match(), advance_turns);
 
             SCOPED_TRACE(testing::Message() << players << " players, seed " << seed);
@@ -47,8 +48,8 @@ static unsigned seed_with_human_first(int players)
 {
     unsigned seed = 1;
     for (;; seed++) {
-        srand(seed);
-        if (rand() % players == 0)
+        seed_dice(seed);
+        if (roll_dice() % players == 0)
             return seed;
     }
 }
@@ -64,7 +65,7 @@ TEST(Match, CapturerLeftFromALargerMatchIsNotCarriedIntoASmallerOne)
         reset_all_and_record();
         settings.player_count = c.players;
         game.last_capturer = c.capturer_before;
-        srand(seed_with_human_first(c.players));
+        seed_dice(seed_with_human_first(c.players));
         play_recorded(start_match(), advance_turns);
         EXPECT_EQ(game.last_capturer, c.capturer_after) << c.players << " players";
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/expert.h"
+#include "game/dice.h"
 #include "game/invariants.h"
 #include "game/rules.h"
 #include "game/saved_match.h"
@@ -76,8 +77,8 @@ TEST(SavedMatch, EverySettingComesBackAsItWas)
                         EXPECT_EQ(encode_saved_match({7, 8, 9}), taken) << name;
                         seed_dice(1234);
                         for (uint64_t i = 0; i < taken_dice.draws; i++)
-                            rand();
-                        const int due = rand();
+                            roll_dice();
+                        const int due = roll_dice();
                         restore_saved_match(saved);
                         EXPECT_EQ(roll_dice(), due) << name;
                     }

@@ -9,6 +9,7 @@
 
 #include "ai/ai.h"
 #include "ai/expert.h"
+#include "game/dice.h"
 #include "game/invariants.h"
 #include "game/rules.h"
 #include "tests/engine/recorder.h"
@@ -48,7 +49,7 @@ TEST(Soak, EveryCardIsAccountedForThroughThousandsOfMatches)
     engine_output.checkpoint = check_checkpoint;
     failures = 0;
     const long counts_before = card_counts_done();
-    srand(2024);
+    seed_dice(2024);
 
     long matches = 0, won = 0;
     for (Seat0Policy policy : {SEAT0_CAPTURE, SEAT0_LAY})
@@ -110,7 +111,7 @@ TEST(Invariants, TheFirstBrokenOneIsNamed)
         reset_all_and_record();
         engine_output.move_event = break_once;
         seat_computer_players(&normal_player);
-        srand(7);
+        seed_dice(7);
         settings = MatchSettings{2, 11, RULES_SIMPLE, LEVEL_NORMAL};
         breakage = c.breakage;
         reported.clear();
@@ -195,7 +196,7 @@ TEST(Invariants, EachIsNamedWhenItAloneIsBroken)
         reset_all_and_record();
         engine_output.move_event = break_one_check;
         seat_computer_players(&normal_player);
-        srand(7);
+        seed_dice(7);
         settings = MatchSettings{2, 11, RULES_SIMPLE, LEVEL_NORMAL};
         break_kind = c.at;
         one_breakage = c.breakage;
@@ -287,7 +288,7 @@ TEST(Soak, ExpertoKeepsEveryCardAccountedForAtEverySeat)
     engine_output.checkpoint = check_checkpoint;
     failures = 0;
     const long counts_before = card_counts_done();
-    srand(2025);
+    seed_dice(2025);
 
     long matches = 0, won = 0;
     for (Seat0Policy policy : {SEAT0_EXPERT, SEAT0_NORMAL})

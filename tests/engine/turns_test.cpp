@@ -22,7 +22,7 @@ protected:
     {
         settings.player_count = players;
         game.current_player = first;
-        srand(11);
+        seed_dice(11);
         new_hand();
         set_table(table);
         recorded.clear();

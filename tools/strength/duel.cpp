@@ -7,6 +7,7 @@
 
 #include "ai/ai.h"
 #include "ai/expert.h"
+#include "game/dice.h"
 #include "game/rules.h"
 #include "tools/sim/play_loop.h"
 
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
                                  static_cast<int32_t>(rules), LEVEL_NORMAL};
         for (int p = 0; p < MAX_PLAYERS; p++)
             seat_players[p] = level_player(levels[p]);
-        srand(static_cast<unsigned>(seed));
+        seed_dice(static_cast<unsigned>(seed));
         const MatchResult result = play_match(levels[0] == LEVEL_EXPERT ? SEAT0_EXPERT : SEAT0_NORMAL);
         printf("%ld %d\n", seed, result.winner);
         fflush(stdout);

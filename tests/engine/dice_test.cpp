@@ -1,0 +1,60 @@
+// The dice draw what the desktop's C library's rand() draws, whatever library the game is linked with,
+// and a restored count of draws goes on with the draw that was due.
+#include "game/dice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// Draws taken from rand() after srand(seed) with Debian's C library on x86-64.
+static const struct {
+    uint32_t seed;
+    int first[3];
+    int thousandth;
+} rand_draws[] = {
+    {0u, {1804289383, 846930886, 1681692777}, 1143565421},  // 0 counts as 1
+    {1u, {1804289383, 846930886, 1681692777}, 1143565421},
+    {2147483647u, {1065668062, 2142264300, 1066566375}, 1698607095},
+    {2147483648u, {1336741213, 1210407648, 1447044896}, 193932953},  // enters as a negative number
+    {3000000000u, {2058147116, 854483408, 922419988}, 973692164},
+    {4294967295u, {254925627, 1205188300, 366127624}, 1892540048},
+};
+
+TEST(Dice, DrawWhatTheDesktopLibraryDraws)
+{
+    for (const auto &row : rand_draws) {
+        seed_dice(row.seed);
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(roll_dice(), row.first[i]) << "seed " << row.seed << ", draw " << i + 1;
+        for (int i = 3; i < 999; i++)
+            roll_dice();
+        EXPECT_EQ(roll_dice(), row.thousandth) << "seed " << row.seed;
+        EXPECT_EQ(dice.draws, 1000u);
+    }
+}
+
+#if defined(__GLIBC__) && defined(__x86_64__)
+TEST(Dice, FollowRandForManyDraws)
+{
+    for (const uint32_t seed : {7u, 123456789u, 4000000000u}) {
+        seed_dice(seed);
+        srand(seed);
+        for (int i = 0; i < 100000; i++)
+            ASSERT_EQ(roll_dice(), rand()) << "seed " << seed << ", draw " << i + 1;
+    }
+}
+#endif
+
+TEST(Dice, RestoredCountGoesOnWithTheDrawDue)
+{
+    seed_dice(3000000000u);
+    for (int i = 0; i < 57; i++)
+        roll_dice();
+    const Dice taken = dice;
+    const int due = roll_dice();
+    seed_dice(99);
+    roll_dice();
+    restore_dice(taken);
+    EXPECT_EQ(dice.draws, 57u);
+    EXPECT_EQ(roll_dice(), due);
+}
