@@ -54,7 +54,8 @@ TEST(WholeFileFlush, TheFileBeforeItsRenameAndItsFolderAfter)
     for (const char *what : {"a new file", "a file replaced"}) {
         calls.clear();
         ASSERT_TRUE(replace_whole_file(path, {'a', 'b', 'c'})) << what;
-        struct stat file {}, folder {};
+        struct stat file {};
+        struct stat folder {};
         ASSERT_EQ(stat(path.c_str(), &file), 0) << what;
         ASSERT_EQ(stat(dir.c_str(), &folder), 0) << what;
         std::string order;
