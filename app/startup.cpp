@@ -46,6 +46,7 @@ bool start_up(int *status)
         setenv("SDL_NOMOUSE", "1", 0);
 #endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        fprintf(stderr, "tolvanda: cannot start SDL: %s\n", SDL_GetError());
         *status = 1;
         return false;
     }
@@ -57,7 +58,8 @@ bool start_up(int *status)
     seed_dice(dice_seed());
 
     // Step 2. The screen, a software surface; the caption is set whatever the result. A desktop window
-    // carries the game's icon, which must be given before the window opens.
+    // carries the game's icon, which must be given before the window opens. Without a screen there is no
+    // game: a failure, not an end.
 #ifndef TOLVANDA_HANDHELD
     if (SDL_Surface *icon = SDL_LoadBMP(icon_path)) {
         SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 255, 0, 255));
@@ -68,7 +70,9 @@ bool start_up(int *status)
     screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, 0);
     SDL_WM_SetCaption("Tolvanda", "Tolvanda");
     if (!screen) {
-        *status = 0;
+        fprintf(stderr, "tolvanda: cannot open the %dx%d screen at %d bits: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
+                SCREEN_DEPTH, SDL_GetError());
+        *status = 1;
         return false;
     }
     // The handheld's stylus needs no pointer on screen; a mouse player must see where they click.

@@ -1,8 +1,8 @@
 # Shared by the runs in a real window (the end-to-end tests, the screenshot and measuring scripts): an Xvfb
 # display, a play directory and the real program in a window on it, with taps given in the game's 320 x 240
-# pixels. Sourced, not run: the caller calls begin_session, which makes work (a temporary folder, removed
-# with the session at exit) and sets shots (where screenshots go, work unless the caller changes it), and
-# may set scale (the window's, 1 by default).
+# pixels. Sourced, not run: the caller calls begin_session (or a test's begin_test), which makes work (a
+# temporary folder, removed with the session at exit) and sets shots (where screenshots go, work unless the
+# caller changes it), and may set scale (the window's, 1 by default).
 xvfb_pid=""
 game_pid=""
 window=""
@@ -12,6 +12,14 @@ begin_session() {
     work=$(mktemp -d "/tmp/tolvanda-$1-XXXXXX")
     shots=$work
     trap end_session EXIT
+}
+
+# begin_test NAME PROGRAM SOURCE_TREE: a test's session, with game and src the program and the source tree
+# made absolute.
+begin_test() {
+    game=$(realpath "$2")
+    src=$(realpath "$3")
+    begin_session "$1"
 }
 
 end_session() {
@@ -81,6 +89,21 @@ tap() {
 }
 
 shot() { import -window "$window" "$shots/$1.png"; }
+
+# colour_at SHOT X Y: the colour at (X, Y) of the screenshot SHOT as "r g b".
+colour_at() {
+    convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+key() { xdotool key --window "$window" "$@"; }
+
+# end_game: waits up to ten seconds for the game to end of itself, and fails unless it ended with status 0.
+end_game() {
+    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+    wait "$game_pid" || fail "the game ended with status $?"
+    game_pid=""
+}
 
 stop_session() {
     # The game ends before its display does: an X server gone in the middle of its shutdown can leave

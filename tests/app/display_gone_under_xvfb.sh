@@ -2,11 +2,8 @@
 # The X server ends under a running match: the game ends too, at once, with its match saved; started
 # again on a new display, the menu offers "Seguir" and it puts the match back on the table.
 set -euo pipefail
-game=$(realpath "$1")
-src=$(realpath "$2")
-
-source "$src/tools/xvfb_session.sh"
-begin_session gone
+source "$(dirname "$0")/../../tools/xvfb_session.sh"
+begin_test gone "$1" "$2"
 
 open_game "$game" "$src"
 tap 260 180  # start a match
@@ -23,9 +20,6 @@ game_pid=""
 echo "the game ended ${ended_ms} ms after its display"
 [ -z "$(find "$work/play" -maxdepth 2 -name '.*.tmp')" ] || fail "a temporary file was left"
 
-colour_at() {
-    convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-}
 start_display 640x480 || fail "Xvfb did not start again"
 start_game "$game" "$work/play" || fail "no window the second time"
 sleep 1

@@ -2,19 +2,12 @@
 # A whole run of the real program in an X window: start a match, lay cards by tapping, look at the
 # screen, go back to the menu, quit, and check the achievement store it leaves in its play directory.
 set -euo pipefail
-game=$(realpath "$1")
-src=$(realpath "$2")
-
-source "$src/tools/xvfb_session.sh"
-begin_session e2e
+source "$(dirname "$0")/../../tools/xvfb_session.sh"
+begin_test e2e "$1" "$2"
 
 # A fixed deal: one whose four table cards are no fifteen, so that the table shows cards after the deal.
 open_game "$game" "$src" --seed 7
 
-# The colour at (x, y) of a screenshot as "r g b".
-colour_at() {
-    convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-}
 is_table_green() {
     read -r r g b <<<"$(colour_at "$1" "$2" "$3")"
     [ "$r" -lt 16 ] && [ "$g" -ge 120 ] && [ "$g" -le 140 ] && [ "$b" -lt 16 ]
@@ -41,18 +34,12 @@ done
 shot played
 is_table_green played 55 65 || fail "the match did not go on"
 
-xdotool key --window "$window" Escape
+key Escape
 sleep 1
 shot back
 is_table_green back 55 65 && fail "escape did not return to the menu"
-xdotool key --window "$window" Escape
-
-status=0
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "escape on the menu did not end the program"
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+key Escape
+end_game
 
 # The store: twelve 16-byte records with ids 1 to 12, the counters, the texts and the icons.
 store="$work/play/quenvar_tolvanda"

@@ -100,8 +100,9 @@ TEST(Records, ABadFileIsMovedAsideAndTheCountingStartsAgain)
     load_records();
     EXPECT_EQ(records.lines[1][2].points_made, 90) << "a sound file is read back";
 
-    Records disagreeing = records;
+    Records disagreeing = records, run_past_wins = records;
     disagreeing.lines[0][1] = RecordLine{2, 3, 0, 0, 0, 0, 0, 0, 0};
+    run_past_wins.lines[0][1] = RecordLine{3, 1, 2, 0, 0, 0, 0, 2, 0};
     std::vector<uint8_t> flipped = good, other_version = good;
     flipped[40] ^= 4;
     other_version[17] = 3;
@@ -124,6 +125,7 @@ TEST(Records, ABadFileIsMovedAsideAndTheCountingStartsAgain)
         {"one bit changed", flipped, "damaged (checksum)"},
         {"another version", other_version, "version 3, this game reads 1"},
         {"more won than played", encode_records(disagreeing), "counts that disagree"},
+        {"a best run longer than the wins", encode_records(run_past_wins), "counts that disagree"},
     };
     for (const auto &c : cases) {
         std::remove((records_path + ".bad").c_str());

@@ -174,6 +174,8 @@ TEST(RunOptions, AcceptsTheSessionsAndRefusesTheRest)
         {"only a replay is fast", {"--fast"}, false},
         {"a seed that is no number", {"--record", "r", "--seed", "x1"}, false},
         {"a negative seed", {"--seed", "-1"}, false},
+        {"the largest seed", {"--record", "r", "--seed", "4294967295"}, true},
+        {"a seed past 32 bits, which would wrap to 0", {"--record", "r", "--seed", "4294967296"}, false},
         {"a value missing at the end", {"--record"}, false},
         {"an empty value", {"--replay", ""}, false},
         {"an unknown option", {"--scale", "2"}, false},
@@ -244,12 +246,13 @@ TEST_F(RecordReplayTest, ARecordedSessionReplaysToTheSameScreens)
     int x, y;
     SDL_GetMouseState(&x, &y);
     const std::vector<std::string> live = run_frames(20, pushes);
+    const std::string events = "seed 5\n1 key " + std::to_string(SDLK_DOWN) + " 0\n2 button 4\n4 key " +
+                               std::to_string(SDLK_KP_PLUS) + " 0\n6 tap " + std::to_string(x) + " " +
+                               std::to_string(y) + "\n6 key " + std::to_string(SDLK_UP) + " 0\n7 quit\n";
+    EXPECT_EQ(read_file(file), events) << "read before the session ends, as after a crash, it holds every event";
     EXPECT_TRUE(end_session());
     EXPECT_EQ(quit_requested, 1);
-    const std::string expected = "seed 5\n1 key " + std::to_string(SDLK_DOWN) + " 0\n2 button 4\n4 key " +
-                                 std::to_string(SDLK_KP_PLUS) + " 0\n6 tap " + std::to_string(x) + " " +
-                                 std::to_string(y) + "\n6 key " + std::to_string(SDLK_UP) + " 0\n7 quit\n7 end\n";
-    EXPECT_EQ(read_file(file), expected);
+    EXPECT_EQ(read_file(file), events + "7 end\n");
     const int live_target = target_index;
     EXPECT_NE(live_target, 2) << "the tap on the target row was taken";
 

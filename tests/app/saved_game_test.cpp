@@ -220,6 +220,11 @@ TEST_F(SavedGameTest, TheEndOfAMatchRemovesTheFileAndJugarReplacesIt)
     EXPECT_EQ(saved_match_ready, 1);
     EXPECT_EQ(records.lines[0][1].abandoned, 1) << "the match of three players at the Normal level";
     EXPECT_EQ(records.lines[0][1].played, 1);
+    Records on_disk;
+    std::string why;
+    std::vector<uint8_t> file = read_bytes(records_path);
+    ASSERT_TRUE(decode_records(file.data(), file.size(), &on_disk, &why)) << "abandoning writes them: " << why;
+    EXPECT_EQ(on_disk.lines[0][1].abandoned, 1) << "on disk at once, not only after the next match";
 
     for (int p = 0; p < 3; p++)
         game.sheets[p].points = p == 0 ? 21 : 3;
@@ -227,8 +232,7 @@ TEST_F(SavedGameTest, TheEndOfAMatchRemovesTheFileAndJugarReplacesIt)
     EXPECT_EQ(records.lines[0][1].won, 1) << "the new match, counted at its end";
     EXPECT_EQ(records.lines[0][1].played, 2);
     Records written;
-    std::string why;
-    const std::vector<uint8_t> file = read_bytes(records_path);
+    file = read_bytes(records_path);
     ASSERT_TRUE(decode_records(file.data(), file.size(), &written, &why)) << why;
     EXPECT_EQ(std::memcmp(&written, &records, sizeof records), 0) << "the records are written at once";
     EXPECT_FALSE(exists(saved_match_path));

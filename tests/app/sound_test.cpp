@@ -118,6 +118,15 @@ TEST(SoundFile, ReadsOurFormatAndRefusesEveryDamage)
         else
             EXPECT_TRUE(samples.empty()) << c.what;
     }
+
+    // An effect may last two seconds to the sample, and not one sample more.
+    for (std::size_t count : {std::size_t(MAX_SOUND_SAMPLES), std::size_t(MAX_SOUND_SAMPLES) + 1}) {
+        std::vector<unsigned char> bytes = wav_of(std::vector<int16_t>(count, 7));
+        std::vector<int16_t> samples;
+        const char *why = parse_wav(bytes.data(), bytes.size(), samples);
+        EXPECT_EQ(why == nullptr, count == MAX_SOUND_SAMPLES) << count << " samples: " << (why ? why : "accepted");
+        EXPECT_EQ(samples.size(), count == MAX_SOUND_SAMPLES ? count : 0u) << count << " samples";
+    }
 }
 
 // The effects as generated: short, and quiet enough that any two at once at full volume do not clip.

@@ -6,18 +6,13 @@
 #
 # usage: sound_under_xvfb.sh GAME SOURCE_TREE SCRIPTED_MATCH
 set -euo pipefail
-game=$(realpath "$1")
-src=$(realpath "$2")
+source "$(dirname "$0")/../../tools/xvfb_session.sh"
+begin_test sound "$1" "$2"
 scripted=$(realpath "$3")
-
-source "$src/tools/xvfb_session.sh"
-begin_session sound
 
 "$scripted" 8 >"$work/script" || fail "no scripted match"
 seed=$(awk '$1 == "seed" { print $2 }' "$work/script")
 game_audio=disk
-
-key() { xdotool key --window "$window" "$1"; }
 
 # play_script TAPS: taps the human's cards as the script says, each after the displays before it.
 play_script() {
@@ -40,9 +35,7 @@ quit_game() {
 
 quit_from_menu() {
     key Escape
-    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    wait "$game_pid" || fail "the game ended with status $?"
-    game_pid=""
+    end_game
 }
 
 setting() { sed -n "s/^$1=//p" "$work/play/tolvanda.cfg"; }

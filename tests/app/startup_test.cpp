@@ -122,6 +122,33 @@ TEST(StartUp, StopsAtATruncatedPicture)
     }
 }
 
+// Without a screen there is no game: one line says why, and the status says it failed.
+TEST(StartUp, FailsInOneLineWithoutItsScreen)
+{
+    const struct {
+        const char *what;
+        const char *environment;
+        const char *said;
+    } cases[] = {
+        {"a video driver that is not there", "SDL_VIDEODRIVER=none_such", "tolvanda: cannot start SDL: "},
+        // The dummy driver refuses a window wider than 16384 pixels, as a 100-fold scaling asks.
+        {"a mode the driver refuses", "SDL_VIDEODRIVER=dummy SDL12COMPAT_WINDOW_SCALING=100",
+         "tolvanda: cannot open the 320x240 screen at 16 bits: "},
+    };
+    for (const auto &c : cases) {
+        std::string dir = play_dir_without(nullptr, nullptr);
+        std::string command = "cd " + dir + " && " + c.environment +
+                              " SDL_AUDIODRIVER=dummy " TOLVANDA_BINARY " </dev/null 2>stderr.txt";
+        int status = system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.what;
+        std::string message = read_file(dir + "/stderr.txt");
+        EXPECT_EQ(message.rfind(c.said, 0), 0u) << c.what << ": " << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << c.what << ": one line";
+        run("rm -rf " + dir);
+    }
+}
+
 static int32_t le32(const std::string &bytes, size_t at)
 {
     uint32_t v = 0;

@@ -134,6 +134,8 @@ TEST_F(TouchStylusTest, TheCalibrationPlacesTheStylusAndTheScreenHoldsIt)
     } cases[] = {
         {"constants third in their rows", "1 0 20 0 1 10 1", pressed(100, 50), "up 120,60"},
         {"axes crossed, as a turned screen", "0 1 0 1 0 0 1", pressed(30, 200), "up 200,30"},
+        // x takes 2y and y takes none of x: the cross terms are read in their own places.
+        {"a lean of x alone", "1 2 0 0 1 0 1", pressed(10, 10), "up 30,10"},
         {"mirrored, at 65536", "-5120 0 20971520 0 3840 0 65536", pressed(1024, 2048), "up 240,120"},
         {"largest numbers", "2147483647 0 0 0 2147483647 0 2147483647", pressed(300, 5), "up 300,5"},
         {"with the resolution it was made on", "1 0 0 0 1 0 1 320 240", pressed(7, 9), "up 7,9"},
@@ -211,6 +213,11 @@ TEST_F(TouchStylusTest, LightTouchesAndCutEventsAreDropped)
     EXPECT_EQ(post(), "move 50,50 down 50,50 at 50,50");
     EXPECT_EQ(post(), "at 50,50");
     EXPECT_EQ(post(), "at 50,50");
+
+    // The lightest press that counts (16) is a press, the one under it (15) was not.
+    write_touches({{16, 2000, 2000}, lifted});
+    EXPECT_EQ(open_reader(), "");
+    EXPECT_EQ(post(), "move 200,200 down 200,200 up 200,200 at 200,200");
 }
 
 TEST_F(TouchStylusTest, WithoutTheDeviceNothingIsReadOrSaid)

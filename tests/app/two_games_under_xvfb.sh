@@ -2,11 +2,8 @@
 # Two real processes in one play directory: while the first plays, a second start says so in one line,
 # ends with status 1 and leaves every file of the directory as it was.
 set -euo pipefail
-game=$(realpath "$1")
-src=$(realpath "$2")
-
-source "$src/tools/xvfb_session.sh"
-begin_session two
+source "$(dirname "$0")/../../tools/xvfb_session.sh"
+begin_test two "$1" "$2"
 
 open_game "$game" "$src"
 tap 260 180  # a match, so that the first game has its store and saved match open and written
@@ -25,10 +22,9 @@ kill -0 "$game_pid" 2>/dev/null || fail "the first game ended"
 [ -s "$work/play/tolvanda.sav" ] || fail "the first game's match is not saved"
 
 # Once the first has ended, a start is a start again.
-xdotool key --window "$window" Escape
+key Escape
 sleep 0.5
-xdotool key --window "$window" Escape
-wait "$game_pid" || fail "the first game ended with status $?"
-game_pid=""
+key Escape
+end_game
 start_game "$game" "$work/play" || fail "no window for a start after the first ended"
 echo "two games: passed"

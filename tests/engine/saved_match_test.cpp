@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/expert.h"
+#include "game/checksum.h"
 #include "game/dice.h"
 #include "game/invariants.h"
 #include "game/rules.h"
@@ -120,6 +121,7 @@ TEST(SavedMatch, ImpossibleMatchesAreRefusedByName)
         {"the sheets disagree with the captures", [] { game.sheets[1].cards++; }, "disagree"},
         {"coins that disagree", [] { game.sheets[2].coins++; }, "disagree"},
         {"a player number out of range", [] { game.current_player = 3; }, "current player 3"},
+        {"an opening flag that is no flag", [] { game.opening_pending = 2; }, "opening flag 2"},
         {"a last capturer out of range", [] { game.last_capturer = 7; }, "last capturer 7"},
         {"four players' worth of sheets", [] { game.sheets[3].points = 1; }, "player 4"},
         {"a deal pointer between deals", [] { game.next_card++; }, "next card"},
@@ -163,12 +165,26 @@ TEST(SavedMatch, DamagedFilesAreRefused)
         EXPECT_FALSE(decode_saved_match(bad.data(), bad.size(), &saved, &error)) << "byte " << at;
     }
 
+    // The length of the program's own part, just before it and the checksum, set to n and the checksum
+    // made right again: only the length disagrees with the bytes there.
+    auto with_part_length = [&](uint32_t n) {
+        std::vector<uint8_t> b = good;
+        const size_t length_at = b.size() - 4 - 3 - 4;
+        for (int i = 0; i < 4; i++)
+            b[length_at + i] = static_cast<uint8_t>(n >> (8 * i));
+        const uint32_t crc = crc32_of(b.data(), b.size() - 4);
+        for (int i = 0; i < 4; i++)
+            b[b.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        return b;
+    };
     const struct {
         const char *name;
         std::vector<uint8_t> bytes;
         const char *error;
     } cases[] = {
         {"empty", {}, "not a saved match"},
+        {"its own part said longer than the bytes there", with_part_length(4), "damaged (its own part is 4 bytes)"},
+        {"its own part said shorter than the bytes there", with_part_length(2), "damaged (its own part is 2 bytes)"},
         {"another file", std::vector<uint8_t>(good.begin() + 1, good.end()), "not a saved match"},
         {"cut after the magic line", std::vector<uint8_t>(good.begin(), good.begin() + 19), "truncated"},
         {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + 300), "damaged (checksum)"},

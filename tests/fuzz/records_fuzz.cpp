@@ -20,7 +20,8 @@ static void check(const std::uint8_t *data, std::size_t size)
         std::abort();
     for (const auto &level : read.lines)
         for (const RecordLine &line : level)
-            if (line.won + line.lost + line.abandoned != line.played || line.current_run > line.best_run)
+            if (line.won + line.lost + line.abandoned != line.played || line.current_run > line.best_run ||
+                line.best_run > line.won)
                 std::abort();
 }
 

@@ -28,6 +28,11 @@ chmod +x "$card/tolvanda/tolvanda"
 [ "$status" -eq 7 ] || fail "without the menu: status $status, not the game's 7"
 [ "$(cat "$work/game-ran")" = "$card/tolvanda" ] || fail "the game ran in $(cat "$work/game-ran")"
 
+# A menu program that is there but cannot be run is no menu: the game's status stands.
+touch "$work/gp2x/gp2xmenu"
+(cd / && GAME_STATUS=5 TOLVANDA_MENU_DIR="$work/gp2x" dash "$card/tolvanda.gpe") && status=0 || status=$?
+[ "$status" -eq 5 ] || fail "with a menu program that cannot run: status $status, not the game's 5"
+
 # With it, the menu program takes over, started in its own folder, whatever the game's status.
 cat >"$work/gp2x/gp2xmenu" <<EOS
 #!/bin/sh
