@@ -1,7 +1,7 @@
 // Experto's decision: every candidate move is played out to the end of the hand (ai/playout.h) over many
 // deals of the unseen cards that agree with what the player has seen, and the candidate whose playouts
 // are worth most to its side wins. Integer arithmetic only, and a generator of its own seeded from the
-// view, so both processors choose alike and rand() is untouched.
+// view, so both processors choose alike and the game's dice are untouched.
 #include <cstddef>
 
 #include "ai/expert.h"

@@ -1,6 +1,6 @@
 // Experto's playout engine: a hand played on to its end from a position, every seat moving as the
 // rules' player does (ai/position.h), the only difference being the random draws, which come from a
-// generator of its own so that rand() and the game's dice are untouched.
+// generator of its own so that the game's dice are untouched.
 #pragma once
 
 #include <cstdint>
