@@ -1,4 +1,6 @@
-# Cross build for the handheld's ARM processor with Debian's armel compiler; programs run under qemu-arm.
+# Cross build of the engine, the simulator, the store and their tests with Debian's armel compiler, run
+# under qemu-arm (tools/arm/cross-test.sh): GoogleTest needs a C++ runtime that the GP2X program's
+# (cmake/gp2x.cmake) leaves out, so the tests use Debian's, which needs ARMv5TE and a later kernel.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 
@@ -6,8 +8,8 @@ set(TOLVANDA_ARM_SYSROOT /usr/arm-linux-gnueabi)
 set(CMAKE_C_COMPILER arm-linux-gnueabi-gcc)
 set(CMAKE_CXX_COMPILER arm-linux-gnueabi-g++)
 
-# The handheld has an ARM920T (ARMv4T); Debian's armel libraries need ARMv5TE, so our own code is made
-# for the handheld's instruction set and linked against them, and qemu emulates the nearest v5 core.
+# Our own code is made for the handheld's ARM920T (ARMv4T) and linked against Debian's armel libraries,
+# which need ARMv5TE, so qemu emulates the nearest v5 core.
 # A cast that could make a misaligned word access is an error here: on the handheld such a load faults
 # or returns rotated bytes, while the emulator reads the word as x86-64 would, so no test would notice.
 # The file interfaces are the 64-bit ones, as the 32-bit ones fail with EOVERFLOW on values that do not

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The game on the handheld: its libraries from Debian's sources (built once, then reused), the whole game
-# as one static ARM program and the card's package; then every recorded match of tests/handheld/replays
-# replayed under qemu-arm on the handheld's ARMv5TE core, each in a fresh card folder, with every dumped
-# frame and every store file compared byte for byte with the same game built for x86-64 against the same
-# libraries. The everyday desktop build (SDL 1.2 over SDL2) replays them too, and its differences are
-# reported; then what the ARM processor pays, as a benchmark.
+# The game on the stock GP2X: its compiler folder and libraries from pinned sources (built once, then
+# reused), the whole game as one static old-ABI ARMv4T program, checked for anything Linux 2.4 or the
+# ARM920T lacks, and the card's package; then every recorded match of tests/handheld/replays replayed
+# under qemu-arm -cpu ti925t, each in a fresh card folder, with every dumped frame and every store file
+# compared byte for byte with the same game built for x86-64 against the same libraries, every system call
+# it makes checked, and the sound it writes compared too. The everyday desktop build (SDL 1.2 over SDL2)
+# replays them as well, and its differences are reported; then what the ARM processor pays, as a benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -13,38 +14,48 @@ out=$root/build-handheld
 started=$SECONDS
 step() { echo "--- $1 ($((SECONDS - started)) s)"; }
 
-for tool in arm-linux-gnueabi-g++ qemu-arm zip unzip python3; do
+for tool in clang-16 llvm-strip-16 qemu-arm zip unzip python3; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (tools/deps.sh installs it)"; exit 1; }
 done
 
-# 1. The libraries, keyed by their versions: built on the first run, reused after.
-step "the handheld's libraries"
+# 1. The compiler folder and libraries, keyed by what decides them: built on the first run, reused after.
+step "the handheld's compiler and libraries"
 sdk=$(tools/handheld/sdk.sh)
-echo "libraries in $sdk, built in $(cat "$sdk/build-seconds") s:"
-grep -v '^#' "$sdk/libraries.txt" | awk 'NF {print "  " $2 " " $3}'
+echo "built in $sdk from:"
+sed 's/^/  /' "$sdk/libraries.txt"
+echo "build time of each step, in seconds:"
+sed 's/^/  /' "$sdk/build-seconds"
 
-# 2. The game for ARM and, from the same sources and libraries, for x86-64; the desktop build to compare.
-step "the ARM game and its x86-64 twin"
-cmake -S . -B "$out/arm" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabi.cmake" \
-    -DTOLVANDA_SDK="$sdk/armel" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$out/arm" -j"$jobs" --target tolvanda
-cmake -S . -B "$out/x86_64" -DTOLVANDA_SDK="$sdk/x86_64" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# 2. The game for the GP2X and, from the same sources and libraries, for x86-64; the desktop build to compare.
+step "the GP2X program and its x86-64 twin"
+# A build made against another folder keeps that folder's compiler and libraries in its cache: start anew.
+if [ "$(cat "$out/sdk-used" 2>/dev/null)" != "$sdk" ]; then
+    rm -rf "$out/gp2x" "$out/x86_64"
+    mkdir -p "$out"
+    echo "$sdk" >"$out/sdk-used"
+fi
+cmake -S . -B "$out/gp2x" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/gp2x.cmake" -DTOLVANDA_SDK="$sdk/gp2x" \
+    -DTOLVANDA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out/gp2x" -j"$jobs" --target tolvanda
+cmake -S . -B "$out/x86_64" -DTOLVANDA_SDK="$sdk/x86_64" -DTOLVANDA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$out/x86_64" -j"$jobs" --target tolvanda
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs" --target tolvanda
-arm-linux-gnueabi-strip -o "$out/tolvanda-arm" "$out/arm/app/tolvanda"
-file "$out/tolvanda-arm" | grep -q "ARM, EABI5.*statically linked" || { echo "not a static ARM program"; exit 1; }
-echo "the ARM program, stripped: $(stat -c %s "$out/tolvanda-arm") bytes"
+# The checks read the symbols that tell code from data, so they see the program before it is stripped.
+python3 tools/handheld/check_program.py "$out/gp2x/app/tolvanda" ||
+    { echo "FAIL: the GP2X program holds what the stock firmware cannot run"; exit 1; }
+llvm-strip-16 -o "$out/tolvanda-gp2x" "$out/gp2x/app/tolvanda"
+echo "the GP2X program, stripped: $(stat -c %s "$out/tolvanda-gp2x") bytes"
 
-# The instruction counter for the benchmark below, and a program that does nothing, to weigh the
+# The instruction counter and system-call recorder, and a program that does nothing, to weigh the
 # emulator's own memory.
 plugin=$(tools/handheld/count_plugin.sh)
 printf 'int main(void) { return 0; }\n' >"$out/nothing.c"
-arm-linux-gnueabi-gcc -static -O2 -o "$out/nothing-arm" "$out/nothing.c"
+"$sdk/gp2x/bin/cc" -O2 -o "$out/nothing-gp2x" "$out/nothing.c"
 
 # 3. The card's package and its launcher.
 step "the package"
-zip_file=$(tools/handheld/package.sh "$out/tolvanda-arm" "$out")
+zip_file=$(tools/handheld/package.sh "$out/tolvanda-gp2x" "$out" "$sdk/licences")
 unzip -l "$zip_file"
 tests/handheld/launcher_test.sh dist/handheld/tolvanda.gpe
 
@@ -69,9 +80,10 @@ desktop_report=()
 for replay in "${replays[@]}"; do
     match=$(basename "$replay" .replay)
     replay=$root/$replay
-    # The ARM program counted by the plugin, and weighed: the emulator's peak resident memory.
+    # The GP2X program on the F100/F200's core, counted by the plugin, and weighed: the emulator's peak
+    # resident memory.
     play arm "$replay" /usr/bin/time -f %M -o "$work/$match.arm-kb" \
-        qemu-arm -cpu arm926 -plugin "$plugin,out=$work/$match.marks" ./tolvanda
+        qemu-arm -cpu ti925t -plugin "$plugin,out=$work/$match.marks,calls=$work/$match.calls" ./tolvanda
     play x86 "$replay" /usr/bin/time -f %M -o "$work/$match.x86-kb" "$out/x86_64/app/tolvanda"
     play desktop "$replay" "$root/build/app/tolvanda"
     frames=$(find "$work/arm/frames" -name '*.bmp' | wc -l)
@@ -87,45 +99,23 @@ for replay in "${replays[@]}"; do
 done
 echo "the everyday desktop build against the ARM program:"
 printf '  %s\n' "${desktop_report[@]}"
+# Every system call the replays made exists in Linux 2.4, and nothing ran in the kernel's helper page.
+python3 tools/handheld/check_run.py "$work"/*.calls ||
+    { echo "FAIL: the replays asked for what Linux 2.4 lacks"; exit 1; }
 
 # 5. What the handheld's processor pays: a benchmark, printed, not a test.
 step "benchmark"
 python3 tools/handheld/cost_report.py "$work"/*.marks
 # The emulator's own share: its peak for a program that does nothing; the x86-64 twin, with the same code
 # and pointers twice as wide, gives a second bound.
-/usr/bin/time -f %M -o "$work/nothing.kb" qemu-arm -cpu arm926 -plugin "$plugin,out=$work/nothing.marks" \
-    "$out/nothing-arm"
+/usr/bin/time -f %M -o "$work/nothing.kb" qemu-arm -cpu ti925t -plugin "$plugin,out=$work/nothing.marks" \
+    "$out/nothing-gp2x"
 emulator_kb=$(cat "$work/nothing.kb")
 echo "peak resident memory, the largest over the replays (goal: at most 8192 KB for the game):"
 for f in "$work"/*.arm-kb; do
     match=$(basename "$f" .arm-kb)
     echo "  $match: under qemu-arm $(cat "$f") KB less the emulator's own $emulator_kb KB =" \
         "$(($(cat "$f") - emulator_kb)) KB; the x86-64 twin $(cat "$work/$match.x86-kb") KB"
-done
-
-# 6. The first models' ARMv4T: one replay on such a core, and the ARMv5TE-only instructions (blx, clz,
-# ldrd, strd, pld, the DSP multiplies and saturating adds) in each library linked in, which a build for
-# those models would have to rebuild. Reported, not required: Debian's runtimes need ARMv5TE.
-step "ARMv4T"
-mkdir -p "$work/v4t"
-unzip -q "$zip_file" -d "$work/v4t"
-status=0
-(cd "$work/v4t/tolvanda" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy qemu-arm -cpu ti925t ./tolvanda \
-    --replay "$root/${replays[0]}" --fast >/dev/null 2>&1) || status=$?
-case $status in
-0) echo "${replays[0]} under qemu-arm -cpu ti925t: replayed whole" ;;
-132) echo "${replays[0]} under qemu-arm -cpu ti925t: stopped by an illegal instruction (status 132)" ;;
-*) echo "${replays[0]} under qemu-arm -cpu ti925t: status $status" ;;
-esac
-echo "ARMv5TE-only instructions in what the ARM program links:"
-gcc_dir=$(dirname "$(arm-linux-gnueabi-gcc -print-libgcc-file-name)")
-for lib in "$out"/arm/game/librules.a "$out"/arm/ai/libplayers.a "$out"/arm/exp/libexp_store.a \
-    "$out"/arm/exp/libexp.a "$out"/arm/app/libapp_core.a "$sdk"/armel/lib/libSDL.a "$sdk"/armel/lib/libfreetype.a \
-    "$sdk"/armel/lib/libSDL_ttf.a /usr/arm-linux-gnueabi/lib/libc.a /usr/arm-linux-gnueabi/lib/libm.a \
-    "$gcc_dir"/libgcc.a "$gcc_dir"/libgcc_eh.a "$gcc_dir"/libstdc++.a; do
-    count=$(arm-linux-gnueabi-objdump -d --no-show-raw-insn "$lib" |
-        grep -cP '\t(blx|clz|ldrd|strd|pld|smla[bt][bt]|smul[bt][bt]|smulw[bt]|smlaw[bt]|smlal[bt][bt]|qd?add|qd?sub)\b' || true)
-    echo "  $count  ${lib#"$root"/}"
 done
 
 step "the handheld stage done"
