@@ -8,14 +8,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/ioctl.h>
-#include <sys/soundcard.h>
 #include <unistd.h>
 #include <vector>
+// glibc's name for the kernel's header; musl, the handheld's C library, has only the kernel's.
+#if __has_include(<sys/soundcard.h>)
+#include <sys/soundcard.h>
+#else
+#include <linux/soundcard.h>
+#endif
 
 enum {
     // Four fragments of 256 bytes: 512 samples, 23 ms, so that an effect queued in a frame is heard

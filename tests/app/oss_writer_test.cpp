@@ -146,7 +146,7 @@ TEST_F(OssWriterTest, AFullPipeLosesNothingAndNoFrameWaits)
     ASSERT_GE(reader, 0);
     ASSERT_EQ(open_oss_writer(path.c_str()), nullptr);
     // A frame that waited on the full pipe would wait for ever: the alarm ends the tests instead.
-    alarm(60);
+    alarm(20);
     run_frames(schedule, 0, 400);
     int held = 0;
     ASSERT_EQ(ioctl(reader, FIONREAD, &held), 0);
@@ -167,9 +167,9 @@ TEST_F(OssWriterTest, AFullPipeLosesNothingAndNoFrameWaits)
     EXPECT_TRUE(heard == expected) << "the pipe's samples differ from the mixer's";
 }
 
-// What cannot be a sound device is refused, naming it; a device that fails while written to is closed
-// with the reason.
-TEST_F(OssWriterTest, RefusesWhatCannotPlayAndSaysWhy)
+// What cannot be a sound device is refused, naming it; what is no card but takes bytes stands in for one;
+// a device that fails while written to is closed with the reason.
+TEST_F(OssWriterTest, RefusesWhatCannotPlayAndTakesStandIns)
 {
     ASSERT_EQ(mkfifo((dir + "/unread").c_str(), 0600), 0);
     const struct {
@@ -187,6 +187,10 @@ TEST_F(OssWriterTest, RefusesWhatCannotPlayAndSaysWhy)
         EXPECT_EQ(std::string(why), c.path + ": " + c.why) << c.what;
         EXPECT_EQ(write_oss_frame(), nullptr) << c.what << ": nothing open, nothing to fail";
     }
+    // A device that answers OSS requests with EINVAL rather than ENOTTY is no card either: it takes the
+    // bytes as they come.
+    ASSERT_EQ(open_oss_writer("/dev/urandom"), nullptr);
+    EXPECT_EQ(write_oss_frame(), nullptr);
     // /dev/full knows no OSS request, so it stands in; its writes fail.
     ASSERT_EQ(open_oss_writer("/dev/full"), nullptr);
     const char *why = write_oss_frame();
