@@ -7,6 +7,7 @@
 #include "app/frame_timing.h"
 #include "app/replay_file.h"
 #include "app/run_options.h"
+#include "app/sound.h"
 #include "exp/exp.h"
 
 #include <cerrno>
@@ -104,6 +105,8 @@ void begin_frame(void)
         frame++;
     frame_begun = true;
     mark_cost(MARK_FRAME, frame);
+    // Every frame starts here, the frame loop's and a display's alike: the sound's device is fed here.
+    feed_sound();
 }
 
 void read_pointer(int *x, int *y)

@@ -14,7 +14,8 @@ bool begin_session(const RunOptions &options, int *status);
 unsigned int dice_seed(void);
 // Milliseconds for whatever paces the game: SDL's clock, or the frame count times 10 in a replay.
 Uint32 frame_clock(void);
-// Starts the next frame (the frame loop's, or one of a display's): moves the count on.
+// Starts the next frame (the frame loop's, or one of a display's): moves the count on and feeds the
+// sound's device.
 void begin_frame(void);
 // The frame's pointer: where the device's is, or in a replay where the last tap was.
 void read_pointer(int *x, int *y);

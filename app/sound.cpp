@@ -1,14 +1,18 @@
-// The sound effects: their files, the voices of the mixer, the audio device and the player's switch
-// and volume.
+// The sound effects: their files, the voices of the mixer, the audio device (SDL's, or the OSS writer on
+// the handheld) and the player's switch and volume.
 #include "app/sound.h"
 
+#include "app/oss_writer.h"
 #include "app/wav_file.h"
 #include "app/whole_file.h"
 
 #include <SDL/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 enum {
@@ -27,8 +31,9 @@ struct Voice {
 };
 
 static std::vector<int16_t> clips[SOUND_EFFECTS];  // empty while the effects are not loaded
-static Voice voices[MIXER_VOICES];                 // shared with the audio thread, under its lock
+static Voice voices[MIXER_VOICES];                 // shared with SDL's audio thread, under its lock
 static int device_open = 0;
+static int silence_told = 0;  // the line saying why the game is silent was printed
 
 const char *sound_file(SoundEffect effect)
 {
@@ -116,44 +121,146 @@ void mix_sound(int16_t *out, int count)
     }
 }
 
+#ifdef TOLVANDA_OSS_SOUND
+// The handheld's SDL runs no audio thread: the frame loop writes the mix to OSS itself, to the device SDL's
+// own OSS driver would take.
+static const char *open_device(void)
+{
+    const char *path = getenv("AUDIODEV");
+    return open_oss_writer(path && *path ? path : "/dev/dsp");
+}
+
+static void close_device(void)
+{
+    close_oss_writer();
+}
+
+static const char *run_device(void)
+{
+    return write_oss_frame();
+}
+
+static void lock_device(void) {}
+
+static void unlock_device(void) {}
+#else
+static int device_paused = 0;  // opened since the last frame
+
 static void audio_callback(void *, Uint8 *stream, int length)
 {
     // SDL hands over a buffer of its own allocation, aligned for any type, that holds 16-bit samples.
     mix_sound(static_cast<int16_t *>(static_cast<void *>(stream)), length / 2);
 }
 
-bool start_sound(void)
+// SDL's device in our files' own format, so that SDL converts whatever the hardware wants.
+static const char *open_device(void)
 {
-    // Step 1. The effects, all of them or none.
-    if (const char *why = load_sound_effects("sounds")) {
-        fprintf(stderr, "tolvanda: no sound: %s\n", why);
-        return false;
-    }
-    // Step 2. The device, in our files' own format, so that SDL converts whatever the hardware wants.
+    static std::string reason;
     SDL_AudioSpec wanted = {};
     wanted.freq = SOUND_RATE;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = DEVICE_SAMPLES;
     wanted.callback = audio_callback;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || SDL_OpenAudio(&wanted, nullptr) < 0) {
-        fprintf(stderr, "tolvanda: no sound: no audio device (%s)\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        free_effects();
-        return false;
+    // Where there is no card, the sound library beneath SDL prints lines of its own while it looks for
+    // one; the game's one line says what matters, so stderr is shut for the open.
+    const int saved = dup(2), quiet = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && quiet >= 0)
+        dup2(quiet, 2);
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && SDL_OpenAudio(&wanted, nullptr) == 0;
+    if (saved >= 0) {
+        dup2(saved, 2);
+        close(saved);
     }
-    device_open = 1;
-    SDL_PauseAudio(0);
-    return true;
+    if (quiet >= 0)
+        close(quiet);
+    if (!opened) {
+        reason = std::string("no audio device (") + SDL_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return reason.c_str();
+    }
+    // SDL opens it paused; it plays from the next frame on.
+    device_paused = 1;
+    return nullptr;
+}
+
+static void close_device(void)
+{
+    SDL_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+static const char *run_device(void)
+{
+    if (device_paused)
+        SDL_PauseAudio(0);
+    device_paused = 0;
+    return nullptr;
+}
+
+static void lock_device(void)
+{
+    SDL_LockAudio();
+}
+
+static void unlock_device(void)
+{
+    SDL_UnlockAudio();
+}
+#endif
+
+// Says once a run why the game is silent: a player who switches on again has been told.
+static void tell_silence(const char *why)
+{
+    if (!silence_told)
+        fprintf(stderr, "tolvanda: no sound: %s\n", why);
+    silence_told = 1;
+}
+
+// The effects, read once, and the device; silent with the reason told when either is missing.
+static void open_sound(void)
+{
+    if (device_open)
+        return;
+    const char *why = clips[0].empty() ? load_sound_effects("sounds") : nullptr;
+    if (!why)
+        why = open_device();
+    if (why)
+        tell_silence(why);
+    else
+        device_open = 1;
+}
+
+// The device let go of and what played silenced; the effects stay for the next switch on.
+static void close_sound(void)
+{
+    if (device_open)
+        close_device();
+    device_open = 0;
+    for (Voice &voice : voices)
+        voice.at = voice.length;
+}
+
+bool start_sound(void)
+{
+    if (sound_on)
+        open_sound();
+    return device_open || !sound_on;
+}
+
+void feed_sound(void)
+{
+    if (!device_open)
+        return;
+    if (const char *why = run_device()) {
+        device_open = 0;
+        tell_silence(why);
+    }
 }
 
 void stop_sound(void)
 {
-    if (device_open) {
-        SDL_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        device_open = 0;
-    }
+    close_sound();
     free_effects();
 }
 
@@ -161,21 +268,19 @@ void play_sound(SoundEffect effect)
 {
     if (!sound_on || !device_open)
         return;
-    SDL_LockAudio();
+    lock_device();
     queue_sound(effect);
-    SDL_UnlockAudio();
+    unlock_device();
 }
 
 void toggle_sound(void)
 {
     sound_on = !sound_on;
     if (sound_on) {
+        open_sound();
         play_sound(SOUND_VOLUME);
-    } else if (device_open) {
-        SDL_LockAudio();
-        for (Voice &voice : voices)
-            voice.at = voice.length;
-        SDL_UnlockAudio();
+    } else {
+        close_sound();
     }
 }
 
@@ -184,10 +289,10 @@ void step_volume(int delta)
     int step = sound_volume + delta;
     step = step < 1 ? 1 : step > VOLUME_STEPS ? VOLUME_STEPS : step;
     if (device_open)
-        SDL_LockAudio();
+        lock_device();
     sound_volume = step;
     if (device_open)
-        SDL_UnlockAudio();
+        unlock_device();
     play_sound(SOUND_VOLUME);
 }
 
@@ -196,4 +301,5 @@ void reset_sound(void)
     stop_sound();
     sound_on = 0;
     sound_volume = DEFAULT_VOLUME;
+    silence_told = 0;
 }

@@ -1,6 +1,7 @@
-// The game's sound effects: read from sounds/ at start-up and mixed by SDL's audio thread, a few
-// voices at once, at the player's volume. Without a device or with a missing or damaged file the game
-// plays on silent; with the switch off nothing is played.
+// The game's sound effects: read from sounds/ when the sound is first on, and mixed a few voices at once,
+// at the player's volume, by SDL's audio thread or, on the handheld, by the frame loop's OSS writer. The
+// device is open only while the switch is on. Without a device or with a missing or damaged file the
+// game plays on silent; with the switch off nothing is played.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +37,13 @@ const char *sound_file(SoundEffect effect);
 // each step sounds about as much louder as the last.
 int volume_gain(int step);
 
-// Reads every effect and opens the audio device, after the pictures. Returns false, having printed one
-// line on stderr, when the game must stay silent; the switch and the volume work all the same.
+// After the remembered settings: when they have the sound on, reads every effect and opens the audio
+// device. Returns false, having printed one line on stderr (once a run, here or at a later switch on),
+// when the sound is on and the game must stay silent; the switch and the volume work all the same.
 bool start_sound(void);
+// Once a frame, from the frame loop: the OSS writer gives the device what it has room for; SDL's device,
+// opened since the last frame, starts to play.
+void feed_sound(void);
 // Closes the device and frees the effects.
 void stop_sound(void);
 // Plays effect when the switch is on and the device open; the frame goes on at once.
@@ -47,13 +52,14 @@ void play_sound(SoundEffect effect);
 void play_event_sound(const MoveEvent *event);
 // The sound of an achievement's popup as it begins (id 0, the greeting, has none).
 void play_popup_sound(int id);
-// The menu's switch: off silences what plays, on plays the volume's sound as a sign.
+// The menu's switch: off silences what plays and closes the device, on opens it and plays the volume's
+// sound as a sign.
 void toggle_sound(void);
 // One step of the volume up (+1) or down (-1), within 1 to VOLUME_STEPS, with the volume's sound.
 void step_volume(int delta);
 
 // The mixer itself, also without a device: effects read from folder (NULL or a reason, as start_sound
-// prints it), a voice queued, and count samples mixed at the current volume, as the audio thread does.
+// prints it), a voice queued, and count samples mixed at the current volume, as the device's side does.
 const char *load_sound_effects(const char *folder);
 void queue_sound(SoundEffect effect);
 void mix_sound(int16_t *out, int count);

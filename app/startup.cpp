@@ -37,8 +37,8 @@ bool start_up(int *status)
     }
 
     // Step 1. SDL, with the handheld's buttons as joystick 0 and the dice seeded once. Audio comes last
-    // and on its own, so that a machine without it still plays. SDL is shut down by the program's own
-    // ends (end_program), never at exit: when the X server goes away, Xlib ends the program from its
+    // and on its own, only when the sound is on, so that a machine without it still plays. SDL is shut down by the
+    // program's own ends (end_program), never at exit: when the X server goes away, Xlib ends the program from its
     // error handler, and an SDL_Quit run then would wait on the dead display for ever. The F200's stylus
     // is read by the game, not by SDL, whose framebuffer console would not start without a mouse of its own.
 #ifdef TOLVANDA_HANDHELD
@@ -99,8 +99,8 @@ bool start_up(int *status)
         return false;
     }
 
-    // Step 6. The settings of the last run, then the sound they switch; the match saved in the play
-    // directory, if a sound one is there, and the records.
+    // Step 6. The settings of the last run, then the sound they switch (the device opened only if on);
+    // the match saved in the play directory, if a sound one is there, and the records.
     load_remembered_settings(settings_path);
     start_sound();
     bind_engine_output();

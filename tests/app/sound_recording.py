@@ -5,8 +5,9 @@ usage: sound_recording.py RECORDING SOUNDS_DIR
 Prints one line per effect heard, in order: its name, where it starts (seconds) and the volume's gain
 (in 256ths) it was played at; exit status 1 with a line naming the place of a sound it cannot explain.
 
-The recording is 16-bit samples: our own format (mono, 22,050 Hz) from SDL 1.2, or the same resampled
-to stereo 44,100 Hz by the layer over SDL2, whose resampler softens the highest frequencies: both the
+The recording is 16-bit samples: our own format (mono, 22,050 Hz) from SDL 1.2 or from the handheld's
+OSS writer (to a file standing in for the card), or the same resampled to stereo 44,100 Hz by the layer
+over SDL2, whose resampler softens the highest frequencies: both the
 recording and the effects are compared through the same gentle low-pass. Effects are found one after
 the other: where the signal leaves silence, the one or two effects (two begin in one frame when the
 human's card is answered at once) and starts that best explain it are taken away, so that an effect
@@ -24,6 +25,9 @@ THRESHOLD = 120          # a sample this far from what is explained starts a new
 # Samples compared to tell effects apart: under one buffer of the device, since two effects played in
 # one frame start a buffer apart when the audio thread takes a buffer between them.
 WINDOW = 480
+# In our own format, under one frame: the OSS writer mixes by whole frames, so effects of two frames in
+# a row start 220 samples apart.
+MONO_WINDOW = 200
 REACH = 64               # how far before and after an onset an effect's start is looked for
 MATCH = 0.04             # largest share of the energy left unexplained for effects to count as found
 # The game's volume steps, as the mixer multiplies by them: an effect's gain is one of these.
@@ -52,15 +56,15 @@ def smoothed(samples):
 
 
 def layouts(samples):
-    """The recording as mono 22,050 Hz: as it is, or the left channel of stereo taken every other
-    sample (either phase)."""
+    """The recording as mono 22,050 Hz, with the window to compare it over: as it is, or the left
+    channel of stereo taken every other sample (either phase)."""
     half = len(samples) // 2
     if half and numpy.array_equal(samples[0:2 * half:2], samples[1:2 * half:2]):
         left = samples[0::2]
-        yield left[0::2]
-        yield left[1::2]
+        yield left[0::2], WINDOW
+        yield left[1::2], WINDOW
     else:
-        yield samples
+        yield samples, MONO_WINDOW
 
 
 def unexplained(m, chosen, r):
@@ -71,9 +75,9 @@ def unexplained(m, chosen, r):
     return left @ left, gains
 
 
-def decode(signal, effects):
+def decode(signal, effects, window):
     """[(name, start sample, gain)] or raises ValueError at the first sound no effect explains."""
-    residual = numpy.concatenate([smoothed(signal), numpy.zeros(WINDOW + 2 * REACH)])
+    residual = numpy.concatenate([smoothed(signal), numpy.zeros(window + 2 * REACH)])
     names = sorted(effects)
     shapes = {name: smoothed(effects[name]) for name in names}
     found = []
@@ -88,13 +92,13 @@ def decode(signal, effects):
         columns, labels = [], []
         for name in names:
             for start in range(max(0, n - REACH), n + REACH):
-                column = numpy.zeros(WINDOW)
-                shape = shapes[name][:WINDOW - (start - base)]
+                column = numpy.zeros(window)
+                shape = shapes[name][:window - (start - base)]
                 column[start - base:start - base + len(shape)] = shape
                 columns.append(column)
                 labels.append((name, start))
         m = numpy.array(columns)
-        r = residual[base:base + WINDOW]
+        r = residual[base:base + window]
         energy = r @ r
         norms = numpy.sqrt(numpy.einsum("ij,ij->i", m, m))
         # Up to three effects, each the column that best explains what the others leave, all their
@@ -139,9 +143,9 @@ def main():
     if not samples.any():
         return 0
     failures = []
-    for signal in layouts(samples):
+    for signal, window in layouts(samples):
         try:
-            found = decode(signal, effects)
+            found = decode(signal, effects, window)
         except ValueError as e:
             failures.append(str(e))
             continue

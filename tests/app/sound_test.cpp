@@ -2,6 +2,7 @@
 // the game plays, and the menu's switch and the volume keys.
 #include "app/draw.h"
 #include "app/engine_binding.h"
+#include "app/frame_input.h"
 #include "app/frame_loop.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
@@ -181,14 +182,12 @@ protected:
             s = (int16_t)(s * volume_gain(step) / 256);
         return out;
     }
-    // Opens SDL's dummy audio device, paused, so that what is queued stays for mixed() to read.
-    static void open_paused_device()
+    // SDL's dummy audio device, which the switch opens paused until the next frame: with no frame run,
+    // what is queued stays for mixed() to read.
+    static void use_dummy_device()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_TRUE(start_sound());
-        SDL_PauseAudio(1);
-        SDL_LockAudio();  // the audio thread has left its callback once this returns
-        SDL_UnlockAudio();
     }
     // The player's way to sound, which starts off: the menu's switch tapped, and the volume's sound it
     // answers with heard out.
@@ -272,7 +271,7 @@ TEST_F(SoundTest, AMissingOrDamagedFileLeavesTheGameSilentAndNamesTheFile)
 // Which effect each engine event plays, through the device as the game opens it.
 TEST_F(SoundTest, EachMoveOfTheEngineSoundsItsEffect)
 {
-    open_paused_device();
+    use_dummy_device();
     switch_on_in_menu();
     sound_volume = VOLUME_STEPS;
     struct Case {
@@ -314,7 +313,7 @@ TEST_F(SoundTest, EachMoveOfTheEngineSoundsItsEffect)
 // popup make no sound.
 TEST_F(SoundTest, AnAchievementSoundsWhenItsPopupBegins)
 {
-    open_paused_device();
+    use_dummy_device();
     switch_on_in_menu();
     sound_volume = VOLUME_STEPS;
     bind_engine_output();
@@ -341,7 +340,7 @@ TEST_F(SoundTest, AnAchievementSoundsWhenItsPopupBegins)
 // everything, what plays too.
 TEST_F(SoundTest, TheSwitchStartsOffSilencesEverythingAndSpeaksWhenTurnedOn)
 {
-    open_paused_device();
+    use_dummy_device();
     EXPECT_EQ(sound_on, 0) << "a fresh start";
     redraw_screen(screen);
     EXPECT_TRUE(shows(images.menu_sound_switch[0], 225, 195)) << "a fresh start";
@@ -382,11 +381,36 @@ TEST_F(SoundTest, TheSwitchStartsOffSilencesEverythingAndSpeaksWhenTurnedOn)
     EXPECT_TRUE(shows(images.menu_play_button, 225, 175)) << "the start button keeps its place";
 }
 
+// The device is open only while the switch is on: from the start when the remembered setting has it on,
+// or from the tap that turns it on, and let go of by the tap that turns it off. Opened, it plays from the
+// next frame on.
+TEST_F(SoundTest, TheDeviceIsOpenOnlyWhileTheSwitchIsOn)
+{
+    use_dummy_device();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a start with the sound off opens nothing";
+    screen_mode = MENU_SCREEN;
+    pointer_x = 260, pointer_y = 200;
+    handle_menu_tap();
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PAUSED) << "switched on";
+    begin_frame();
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PLAYING) << "the frame after";
+    handle_menu_tap();
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_STOPPED) << "switched off";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "switched off";
+
+    reset_sound();
+    sound_on = 1;
+    EXPECT_TRUE(start_sound());
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PAUSED) << "a start with the sound on";
+    stop_sound();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the end of the game";
+}
+
 // '-', '+' (or '=') and the handheld's volume buttons 16 and 17 step the volume within its bounds,
 // each step sounding at the new volume; the keypad's plus is the detail panel's.
 TEST_F(SoundTest, VolumeKeysAndButtonsStepWithinBounds)
 {
-    open_paused_device();
+    use_dummy_device();
     switch_on_in_menu();
     struct Case {
         const char *what;

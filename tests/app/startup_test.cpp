@@ -255,3 +255,52 @@ TEST_F(RegistrationTest, AStoreOfTheFirstElevenGainsTheTwelfthAndKeepsItsRecords
     ASSERT_EQ(chdir(src.c_str()), 0);
     run("rm -rf " + dir);
 }
+
+// The audio device is opened only when the sound is on, and a machine without one, or without the
+// effects, hears of it in the game's one line, once, and only then: never from the sound library beneath
+// SDL, never with the sound off. Each start is a short replay that taps the menu's switch at its frames.
+TEST(StartUp, SaysOnceWhyItIsSilentAndOnlyWhenTheSoundIsOn)
+{
+    const struct {
+        const char *what;
+        bool remembered_on, effects;
+        const char *driver;
+        int taps;
+        const char *told;  // the line's start; null: nothing at all on stderr
+    } cases[] = {
+        {"off, with neither a device nor the effects", false, false, "nosuch", 0, nullptr},
+        {"remembered on, with no device", true, true, "nosuch", 0, "tolvanda: no sound: no audio device ("},
+        {"switched on, off and on, with no device", false, true, "nosuch", 3, "tolvanda: no sound: no audio device ("},
+        {"switched on without the effects", false, false, "dummy", 1, "tolvanda: no sound: cannot read sounds/"},
+        {"remembered on, with a device", true, true, "dummy", 0, nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::string dir = play_dir_without(nullptr, nullptr);
+        if (c.effects)
+            run("ln -s " + source_dir() + "/sounds " + dir + "/sounds");
+        if (c.remembered_on)
+            std::ofstream(dir + "/tolvanda.cfg") << "sound=1\n";
+        std::ofstream replay(dir + "/switch.replay");
+        replay << "seed 1\n";
+        for (int i = 0; i < c.taps; i++)
+            replay << 120 + 20 * i << " tap 260 200\n";
+        replay << "200 quit\n";
+        replay.close();
+        const std::string command = "cd " + dir + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + c.driver +
+                                    " " TOLVANDA_BINARY " --replay switch.replay --fast </dev/null 2>stderr.txt";
+        const int status = system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what;
+        const std::string message = read_file(dir + "/stderr.txt");
+        if (!c.told) {
+            EXPECT_EQ(message, "") << c.what;
+        } else {
+            EXPECT_EQ(message.rfind(c.told, 0), 0u) << c.what << ": " << message;
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << c.what << ": " << message;
+        }
+        const bool left_on = c.remembered_on != (c.taps % 2 == 1);
+        const std::string settings = read_file(dir + "/tolvanda.cfg");
+        EXPECT_EQ(settings.find("sound=1") != std::string::npos, left_on) << c.what << ": the switch as left";
+        run("rm -rf " + dir);
+    }
+}
