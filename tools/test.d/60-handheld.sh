@@ -3,8 +3,8 @@
 # reused), the whole game as one static old-ABI ARMv4T program, checked for anything Linux 2.4 or the
 # ARM920T lacks, and the card's package; then every recorded match of tests/handheld/replays replayed
 # under qemu-arm -cpu ti925t, each in a fresh card folder, with every dumped frame and every store file
-# compared byte for byte with the same game built for x86-64 against the same libraries, every system call
-# it makes checked, and the sound it writes compared too. The everyday desktop build (SDL 1.2 over SDL2)
+# compared byte for byte with the same game built for x86-64 against the same libraries and every system
+# call it makes checked; then each replayed with the sound on, its samples compared too. The everyday desktop build (SDL 1.2 over SDL2)
 # replays them as well, and its differences are reported; then what the ARM processor pays, as a benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -103,7 +103,26 @@ printf '  %s\n' "${desktop_report[@]}"
 python3 tools/handheld/check_run.py "$work"/*.calls ||
     { echo "FAIL: the replays asked for what Linux 2.4 lacks"; exit 1; }
 
-# 5. What the handheld's processor pays: a benchmark, printed, not a test.
+# 5. The sound the handheld writes to its OSS device, here a stand-in file: each match replayed with the
+# sound on gives the ARM program and its twin the same samples, which are the effects the game played.
+step "sound"
+for replay in "${replays[@]}"; do
+    match=$(basename "$replay" .replay)
+    for side in arm x86; do
+        mkdir -p "$work/sound-$side"
+        unzip -q "$zip_file" -d "$work/sound-$side"
+        printf 'lang=Spanish\nname=Ana\n' >"$work/sound-$side/tolvanda/exp.cfg"
+    done
+    tests/handheld/replay_sound.sh "$work/sound-arm/tolvanda" "$root/$replay" "$work/$match.arm.raw" \
+        qemu-arm -cpu ti925t ./tolvanda | tail -n 1
+    tests/handheld/replay_sound.sh "$work/sound-x86/tolvanda" "$root/$replay" "$work/$match.x86.raw" \
+        "$out/x86_64/app/tolvanda" >/dev/null
+    cmp "$work/$match.arm.raw" "$work/$match.x86.raw" ||
+        { echo "FAIL: $match: the ARM samples differ from the x86-64 ones"; exit 1; }
+    rm -rf "${work:?}"/sound-arm "${work:?}"/sound-x86
+done
+
+# 6. What the handheld's processor pays: a benchmark, printed, not a test.
 step "benchmark"
 python3 tools/handheld/cost_report.py "$work"/*.marks
 # The emulator's own share: its peak for a program that does nothing; the x86-64 twin, with the same code
