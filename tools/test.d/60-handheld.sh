@@ -4,8 +4,9 @@
 # ARM920T lacks, and the card's package; then every recorded match of tests/handheld/replays replayed
 # under qemu-arm -cpu ti925t, each in a fresh card folder, with every dumped frame and every store file
 # compared byte for byte with the same game built for x86-64 against the same libraries and every system
-# call it makes checked; then each replayed with the sound on, its samples compared too. The everyday desktop build (SDL 1.2 over SDL2)
-# replays them as well, and its differences are reported; then what the ARM processor pays, as a benchmark.
+# call it makes checked. The everyday desktop build (SDL 1.2 over SDL2) replays them as well, and its
+# differences are reported. Then each match is replayed with the sound on, its samples compared too, and
+# what the ARM processor pays is printed, as a benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
