@@ -27,8 +27,9 @@ test_packages=(
     xvfb xdotool x11-apps imagemagick libx11-dev
     # the handheld's processor, emulated; the ARM test build (Debian's armel toolchain)
     g++-arm-linux-gnueabi qemu-user
-    # the stock GP2X's program: clang for its ARMv4T and the C++ library's headers (tools/handheld/sdk.sh)
-    clang-16 libc++-16-dev
+    # the stock GP2X's program: clang for its ARMv4T, LLVM's archiver and strip, and the C++ library's
+    # headers (tools/handheld/sdk.sh)
+    clang-16 llvm-16 libc++-16-dev
     # the Debian package and its validators
     dpkg-dev file lintian appstream desktop-file-utils
     # the handheld's package for the card, and the peak memory of its replays
