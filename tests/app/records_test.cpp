@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -144,6 +145,17 @@ TEST(Records, ABadFileIsMovedAsideAndTheCountingStartsAgain)
     }
     reset_records();
     std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// The format is on players' cards: a file the game wrote before reads back and is written again byte for byte.
+TEST(Records, TheBytesOnPlayersCardsStayTheSame)
+{
+    std::ifstream file("tests/fuzz/seeds/records_fuzz/some_matches.rec", std::ios::binary);
+    const std::vector<uint8_t> written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Records read;
+    std::string error;
+    ASSERT_TRUE(decode_records(written.data(), written.size(), &read, &error)) << error;
+    EXPECT_EQ(encode_records(read), written);
 }
 
 }  // namespace

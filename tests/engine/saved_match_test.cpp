@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -207,4 +209,26 @@ TEST(SavedMatch, DamagedFilesAreRefused)
         EXPECT_FALSE(decode_saved_match(c.bytes.data(), c.bytes.size(), &saved, &error)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
     }
+}
+
+// The format is on players' cards: a file the game wrote before reads back and is written again byte for
+// byte, and a seeded match's bytes are the ones the game has always written for it.
+TEST(SavedMatch, TheBytesOnPlayersCardsStayTheSame)
+{
+    std::ifstream file(TOLVANDA_SOURCE_DIR "/tests/fuzz/seeds/saved_match_fuzz/four_players_experto.sav",
+                       std::ios::binary);
+    const std::vector<uint8_t> written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    SavedMatch saved;
+    std::string error;
+    ASSERT_TRUE(decode_saved_match(written.data(), written.size(), &saved, &error)) << error;
+    const MatchSettings four_experto{4, 31, RULES_COMPLETE, LEVEL_EXPERT};
+    EXPECT_EQ(std::memcmp(&saved.settings, &four_experto, sizeof four_experto), 0);
+    reset_game_state();
+    restore_saved_match(saved);
+    EXPECT_EQ(encode_saved_match(saved.program_part), written);
+
+    save_at_checkpoint(MatchSettings{3, 21, RULES_SIMPLE, LEVEL_NORMAL}, 30);
+    // Its checksum, the last four bytes, stands for every byte before it.
+    EXPECT_EQ(taken.size(), 489u);
+    EXPECT_EQ(crc32_of(taken.data(), taken.size() - 4), 0x246fd737u);
 }
