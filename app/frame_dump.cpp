@@ -1,24 +1,14 @@
 // Writing a 16-bit screen as a BMP with RGB565 bit fields, byte by byte in little-endian order.
 #include "app/frame_dump.h"
 
+#include "game/bytes.h"
+
 #include <SDL/SDL.h>
 
 #include <cstdio>
 #include <vector>
 
 enum { FILE_HEADER = 14, INFO_HEADER = 40, MASKS = 12, BI_BITFIELDS = 3 };
-
-static void put_le16(std::vector<Uint8> &out, unsigned v)
-{
-    out.push_back(v & 0xff);
-    out.push_back((v >> 8) & 0xff);
-}
-
-static void put_le32(std::vector<Uint8> &out, Uint32 v)
-{
-    put_le16(out, v & 0xffff);
-    put_le16(out, v >> 16);
-}
 
 bool write_frame_bmp(SDL_Surface *surface, const char *path)
 {

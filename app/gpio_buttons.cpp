@@ -1,6 +1,8 @@
 // Reading the handheld's button state word and posting its changes as joystick events.
 #include "app/gpio_buttons.h"
 
+#include "game/bytes.h"
+
 #include <SDL/SDL.h>
 
 #include <fcntl.h>
@@ -30,12 +32,12 @@ bool open_gpio_buttons(const char *path)
 
 void post_gpio_buttons(void)
 {
-    // The device answers each read with its present state; a short read leaves the state as it was.
-    unsigned char bytes[4];
+    // The device answers each read with its present state, a word in its ARM's little-endian order; a
+    // short read leaves the state as it was.
+    uint8_t bytes[4];
     if (gpio_fd < 0 || read(gpio_fd, bytes, sizeof bytes) != (ssize_t)sizeof bytes)
         return;
-    const uint32_t word = (uint32_t)bytes[0] | (uint32_t)bytes[1] << 8 | (uint32_t)bytes[2] << 16 |
-                          (uint32_t)bytes[3] << 24;
+    const uint32_t word = get_le32(bytes);
     const uint32_t changed = word ^ held;
     held = word;
     for (int button = 0; button < GPIO_BUTTON_COUNT; button++) {

@@ -2,6 +2,7 @@
 #include "app/records.h"
 
 #include "app/whole_file.h"
+#include "game/bytes.h"
 #include "game/checksum.h"
 #include "game/rules.h"
 
@@ -66,18 +67,6 @@ void count_abandoned_match(const MatchSettings &rules)
     add_to(line.played, 1);
     add_to(line.abandoned, 1);
     line.current_run = 0;
-}
-
-static void put_le32(std::vector<uint8_t> &out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-static uint32_t get_le32(const uint8_t *in)
-{
-    return static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16 |
-           static_cast<uint32_t>(in[3]) << 24;
 }
 
 std::vector<uint8_t> encode_records(const Records &from)

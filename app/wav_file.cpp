@@ -1,23 +1,15 @@
 // The reader of the game's sound files, with every chunk length checked against the file.
 #include "app/wav_file.h"
 
+#include "game/bytes.h"
+
 #include <cstring>
-
-static uint32_t le32(const unsigned char *p)
-{
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
-static unsigned le16(const unsigned char *p)
-{
-    return (unsigned)p[0] | (unsigned)p[1] << 8;
-}
 
 // The format chunk of our files: PCM, one channel, 22,050 samples of 16 bits a second.
 static bool is_our_format(const unsigned char *fmt, uint32_t length)
 {
-    return length >= 16 && le16(fmt) == 1 && le16(fmt + 2) == 1 && le32(fmt + 4) == SOUND_RATE &&
-           le32(fmt + 8) == 2 * SOUND_RATE && le16(fmt + 12) == 2 && le16(fmt + 14) == 16;
+    return length >= 16 && get_le16(fmt) == 1 && get_le16(fmt + 2) == 1 && get_le32(fmt + 4) == SOUND_RATE &&
+           get_le32(fmt + 8) == 2 * SOUND_RATE && get_le16(fmt + 12) == 2 && get_le16(fmt + 14) == 16;
 }
 
 const char *parse_wav(const unsigned char *bytes, std::size_t size, std::vector<int16_t> &samples)
@@ -26,7 +18,7 @@ const char *parse_wav(const unsigned char *bytes, std::size_t size, std::vector<
     // Step 1. The RIFF header names exactly the bytes that follow it.
     if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
         return "not a WAV file";
-    if (le32(bytes + 4) != size - 8)
+    if (get_le32(bytes + 4) != size - 8)
         return "its length is not the one its header gives";
     // Step 2. Chunk after chunk, each inside the file; the format must come before the samples.
     bool format_seen = false;
@@ -34,7 +26,7 @@ const char *parse_wav(const unsigned char *bytes, std::size_t size, std::vector<
     while (at < size) {
         if (size - at < 8)
             return "a chunk is cut short";
-        const uint32_t length = le32(bytes + at + 4);
+        const uint32_t length = get_le32(bytes + at + 4);
         const unsigned char *body = bytes + at + 8;
         if (length > size - at - 8)
             return "a chunk runs past the end";
@@ -49,7 +41,7 @@ const char *parse_wav(const unsigned char *bytes, std::size_t size, std::vector<
                 return "its samples are not a whole number of up to two seconds";
             samples.resize(length / 2);
             for (std::size_t i = 0; i < samples.size(); i++)
-                samples[i] = (int16_t)le16(body + 2 * i);
+                samples[i] = (int16_t)get_le16(body + 2 * i);
             return nullptr;
         }
         // A chunk of odd length is padded to an even one.

@@ -2,6 +2,7 @@
 // reader that refuses anything it cannot put back as a sound match.
 #include "game/saved_match.h"
 
+#include "game/bytes.h"
 #include "game/checksum.h"
 #include "game/invariants.h"
 #include "game/rules.h"
@@ -18,11 +19,7 @@ namespace {
 struct Writer {
     std::vector<uint8_t> bytes;
     void u8(int32_t value) { bytes.push_back(static_cast<uint8_t>(value)); }
-    void le32(uint32_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<uint8_t>(value >> shift));
-    }
+    void le32(uint32_t value) { put_le32(bytes, value); }
     void card(const Card &card)
     {
         u8(card.suit);
@@ -48,9 +45,14 @@ struct Reader {
     }
     uint32_t le32()
     {
-        uint32_t value = 0;
-        for (int shift = 0; shift < 32; shift += 8)
-            value |= static_cast<uint32_t>(u8()) << shift;
+        if (left < 4) {
+            ok = false;
+            left = 0;
+            return 0;
+        }
+        const uint32_t value = get_le32(at);
+        at += 4;
+        left -= 4;
         return value;
     }
     // A signed count written as 32 bits.
