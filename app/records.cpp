@@ -3,7 +3,7 @@
 
 #include "app/whole_file.h"
 #include "game/bytes.h"
-#include "game/checksum.h"
+#include "game/envelope.h"
 #include "game/rules.h"
 
 #include <cstdio>
@@ -12,14 +12,13 @@
 Records records;
 std::string records_path = "tolvanda.rec";
 
-static const char magic[] = "TOLVANDA RECORDS\n";
 enum {
-    MAGIC_SIZE = sizeof magic - 1,
     RECORDS_VERSION = 1,
     FIELDS = sizeof(RecordLine) / sizeof(int32_t),
-    RECORDS_SIZE = MAGIC_SIZE + 4 + RECORD_LEVELS * RECORD_PLAYER_COUNTS * FIELDS * 4 + 4,
     MAX_READ = 4096,  // more is surely no records file, and is refused as one too long
 };
+static const Envelope envelope = {"TOLVANDA RECORDS\n", RECORDS_VERSION, "records file",
+                                  RECORD_LEVELS *RECORD_PLAYER_COUNTS *FIELDS * 4};
 
 RecordLine &record_line(const MatchSettings &rules)
 {
@@ -71,8 +70,7 @@ void count_abandoned_match(const MatchSettings &rules)
 
 std::vector<uint8_t> encode_records(const Records &from)
 {
-    std::vector<uint8_t> out(magic, magic + MAGIC_SIZE);
-    put_le32(out, RECORDS_VERSION);
+    std::vector<uint8_t> out = open_envelope(envelope);
     for (const auto &level : from.lines)
         for (const RecordLine &line : level) {
             const int32_t values[FIELDS] = {line.played,    line.won,         line.lost,
@@ -81,7 +79,7 @@ std::vector<uint8_t> encode_records(const Records &from)
             for (int32_t value : values)
                 put_le32(out, static_cast<uint32_t>(value));
         }
-    put_le32(out, crc32_of(out.data(), out.size()));
+    close_envelope(out);
     return out;
 }
 
@@ -100,28 +98,10 @@ static bool line_is_sound(const RecordLine &line)
 
 bool decode_records(const uint8_t *bytes, size_t size, Records *out, std::string *error)
 {
-    if (size < MAGIC_SIZE || std::string(reinterpret_cast<const char *>(bytes), MAGIC_SIZE) != magic) {
-        *error = "not a records file";
+    const uint8_t *at;
+    size_t body_size;
+    if (!check_envelope(envelope, bytes, size, &at, &body_size, error))
         return false;
-    }
-    if (size < MAGIC_SIZE + 4) {
-        *error = "truncated";
-        return false;
-    }
-    const uint32_t version = get_le32(bytes + MAGIC_SIZE);
-    if (version != RECORDS_VERSION) {
-        *error = "version " + std::to_string(version) + ", this game reads " + std::to_string(RECORDS_VERSION);
-        return false;
-    }
-    if (size != RECORDS_SIZE) {
-        *error = size < RECORDS_SIZE ? "truncated" : "damaged (too long)";
-        return false;
-    }
-    if (get_le32(bytes + size - 4) != crc32_of(bytes, size - 4)) {
-        *error = "damaged (checksum)";
-        return false;
-    }
-    const uint8_t *at = bytes + MAGIC_SIZE + 4;
     Records read;
     for (auto &level : read.lines)
         for (RecordLine &line : level) {

@@ -3,15 +3,12 @@
 #include "game/saved_match.h"
 
 #include "game/bytes.h"
-#include "game/checksum.h"
+#include "game/envelope.h"
 #include "game/invariants.h"
 #include "game/rules.h"
 
-static const char magic[] = "TOLVANDA PARTIDA\n";
-enum {
-    MAGIC_SIZE = sizeof magic - 1,
-    MAX_PROGRAM_PART = 256,  // the game's part is a few bytes; a larger one is damage
-};
+static const Envelope envelope = {"TOLVANDA PARTIDA\n", SAVED_MATCH_VERSION, "saved match", 0};
+enum { MAX_PROGRAM_PART = 256 };  // the game's part is a few bytes; a larger one is damage
 static const uint64_t MAX_DICE_DRAWS = 0xFFFFFFFFu;
 
 namespace {
@@ -91,9 +88,7 @@ static ScoreSheet read_sheet(Reader &r)
 
 std::vector<uint8_t> encode_saved_match(const std::vector<uint8_t> &program_part)
 {
-    Writer w;
-    w.bytes.assign(magic, magic + MAGIC_SIZE);
-    w.le32(SAVED_MATCH_VERSION);
+    Writer w{open_envelope(envelope)};
     // Step 1. The settings and the dice.
     w.u8(settings.player_count);
     w.u8(settings.target_points);
@@ -124,37 +119,18 @@ std::vector<uint8_t> encode_saved_match(const std::vector<uint8_t> &program_part
     // Step 3. The program's part, then the checksum of all before it.
     w.le32(static_cast<uint32_t>(program_part.size()));
     w.bytes.insert(w.bytes.end(), program_part.begin(), program_part.end());
-    w.le32(crc32_of(w.bytes.data(), w.bytes.size()));
+    close_envelope(w.bytes);
     return w.bytes;
 }
 
 bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std::string *error)
 {
     // Step 1. What kind of file, which version, and whether it is whole and undamaged.
-    if (size < MAGIC_SIZE || std::string(reinterpret_cast<const char *>(bytes), MAGIC_SIZE) != magic) {
-        *error = "not a saved match";
+    const uint8_t *body;
+    size_t body_size;
+    if (!check_envelope(envelope, bytes, size, &body, &body_size, error))
         return false;
-    }
-    Reader r{bytes + MAGIC_SIZE, size - MAGIC_SIZE, true};
-    const uint32_t version = r.le32();
-    if (!r.ok) {
-        *error = "truncated";
-        return false;
-    }
-    if (version != SAVED_MATCH_VERSION) {
-        *error = "version " + std::to_string(version) + ", this game reads " + std::to_string(SAVED_MATCH_VERSION);
-        return false;
-    }
-    if (size < MAGIC_SIZE + 8) {
-        *error = "truncated";
-        return false;
-    }
-    Reader tail{bytes + size - 4, 4, true};
-    if (tail.le32() != crc32_of(bytes, size - 4)) {
-        *error = "damaged (checksum)";
-        return false;
-    }
-    r.left -= 4;
+    Reader r{body, body_size, true};
 
     // Step 2. The fields in the order they were written.
     SavedMatch &m = *out;
