@@ -13,110 +13,120 @@ static const uint64_t MAX_DICE_DRAWS = 0xFFFFFFFFu;
 
 namespace {
 
+// Writes each field it is given, lowest byte first.
 struct Writer {
     std::vector<uint8_t> bytes;
     void u8(int32_t value) { bytes.push_back(static_cast<uint8_t>(value)); }
     void le32(uint32_t value) { put_le32(bytes, value); }
-    void card(const Card &card)
+    void i32(int32_t value) { le32(static_cast<uint32_t>(value)); }
+    void le64(uint64_t value)
     {
-        u8(card.suit);
-        u8(card.rank);
-        u8(card.marked);
-        u8(card.extra_mark);
+        le32(static_cast<uint32_t>(value));
+        le32(static_cast<uint32_t>(value >> 32));
     }
 };
 
-// Reads fields in order; once past the end every read gives 0 and ok stays false.
+// Fills each field it is given from the bytes in order; once past the end every field gets 0 and ok
+// stays false.
 struct Reader {
     const uint8_t *at;
     size_t left;
     bool ok;
-    int32_t u8()
+    // The next size bytes, or nullptr past the end.
+    const uint8_t *take(size_t size)
     {
-        if (left < 1) {
-            ok = false;
-            return 0;
-        }
-        left--;
-        return *at++;
-    }
-    uint32_t le32()
-    {
-        if (left < 4) {
+        if (left < size) {
             ok = false;
             left = 0;
-            return 0;
+            return nullptr;
         }
-        const uint32_t value = get_le32(at);
-        at += 4;
-        left -= 4;
-        return value;
+        const uint8_t *from = at;
+        at += size;
+        left -= size;
+        return from;
     }
-    // A signed count written as 32 bits.
-    int32_t i32() { return static_cast<int32_t>(le32()); }
-    Card card()
+    void u8(int32_t &field)
     {
-        Card card;
-        card.suit = u8();
-        card.rank = u8();
-        card.marked = u8();
-        card.extra_mark = u8();
-        return card;
+        const uint8_t *in = take(1);
+        field = in ? *in : 0;
+    }
+    void le32(uint32_t &field)
+    {
+        const uint8_t *in = take(4);
+        field = in ? get_le32(in) : 0;
+    }
+    void i32(int32_t &field)
+    {
+        uint32_t value;
+        le32(value);
+        field = static_cast<int32_t>(value);
+    }
+    void le64(uint64_t &field)
+    {
+        uint32_t low, high;
+        le32(low);
+        le32(high);
+        field = low | static_cast<uint64_t>(high) << 32;
     }
 };
 
 }  // namespace
 
-static void write_sheet(Writer &w, const ScoreSheet &sheet)
+// The fields of the format in their order, walked alike by the Writer and the Reader, so that a new
+// field is one line here.
+template <class Io> static void card_fields(Io &io, Card &card)
 {
-    const int32_t counts[] = {sheet.cards, sheet.coins, sheet.sevens, sheet.seven_of_coins, sheet.sweeps, sheet.points};
-    for (int32_t count : counts)
-        w.le32(static_cast<uint32_t>(count));
+    io.u8(card.suit);
+    io.u8(card.rank);
+    io.u8(card.marked);
+    io.u8(card.extra_mark);
 }
 
-static ScoreSheet read_sheet(Reader &r)
+template <class Io> static void sheet_fields(Io &io, ScoreSheet &sheet)
 {
-    ScoreSheet sheet;
-    sheet.cards = r.i32();
-    sheet.coins = r.i32();
-    sheet.sevens = r.i32();
-    sheet.seven_of_coins = r.i32();
-    sheet.sweeps = r.i32();
-    sheet.points = r.i32();
-    return sheet;
+    io.i32(sheet.cards);
+    io.i32(sheet.coins);
+    io.i32(sheet.sevens);
+    io.i32(sheet.seven_of_coins);
+    io.i32(sheet.sweeps);
+    io.i32(sheet.points);
+}
+
+template <class Io> static void match_fields(Io &io, MatchSettings &rules, Dice &rolled, GameState &state)
+{
+    // Step 1. The settings and the dice.
+    io.u8(rules.player_count);
+    io.u8(rules.target_points);
+    io.u8(rules.rule_set);
+    io.u8(rules.level);
+    io.le32(rolled.seed);
+    io.le64(rolled.draws);
+    // Step 2. The rules' state, field by field.
+    for (Card &card : state.deck)
+        card_fields(io, card);
+    io.u8(state.next_card);
+    for (Card &card : state.table)
+        card_fields(io, card);
+    for (auto &hand : state.hands)
+        for (Card &card : hand)
+            card_fields(io, card);
+    for (ScoreSheet &sheet : state.sheets)
+        sheet_fields(io, sheet);
+    io.u8(state.current_player);
+    io.u8(state.opening_pending);
+    io.u8(state.last_laid_slot);
+    io.u8(state.last_capturer);
+    io.i32(state.captures_since_deal);
+    io.i32(state.match_sweeps);
+    for (int32_t &flag : state.captured)
+        io.u8(flag);
 }
 
 std::vector<uint8_t> encode_saved_match(const std::vector<uint8_t> &program_part)
 {
     Writer w{open_envelope(envelope)};
-    // Step 1. The settings and the dice.
-    w.u8(settings.player_count);
-    w.u8(settings.target_points);
-    w.u8(settings.rule_set);
-    w.u8(settings.level);
-    w.le32(dice.seed);
-    w.le32(static_cast<uint32_t>(dice.draws));
-    w.le32(static_cast<uint32_t>(dice.draws >> 32));
-    // Step 2. The rules' state, field by field.
-    for (const Card &card : game.deck)
-        w.card(card);
-    w.u8(game.next_card);
-    for (const Card &card : game.table)
-        w.card(card);
-    for (const auto &hand : game.hands)
-        for (const Card &card : hand)
-            w.card(card);
-    for (const ScoreSheet &sheet : game.sheets)
-        write_sheet(w, sheet);
-    w.u8(game.current_player);
-    w.u8(game.opening_pending);
-    w.u8(game.last_laid_slot);
-    w.u8(game.last_capturer);
-    w.le32(static_cast<uint32_t>(game.captures_since_deal));
-    w.le32(static_cast<uint32_t>(game.match_sweeps));
-    for (int32_t flag : game.captured)
-        w.u8(flag);
-    // Step 3. The program's part, then the checksum of all before it.
+    match_fields(w, settings, dice, game);
+    // The program's part, then the checksum of all before it.
     w.le32(static_cast<uint32_t>(program_part.size()));
     w.bytes.insert(w.bytes.end(), program_part.begin(), program_part.end());
     close_envelope(w.bytes);
@@ -132,34 +142,11 @@ bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std:
         return false;
     Reader r{body, body_size, true};
 
-    // Step 2. The fields in the order they were written.
+    // Step 2. The fields in the order they were written, then the program's part.
     SavedMatch &m = *out;
-    m.settings.player_count = r.u8();
-    m.settings.target_points = r.u8();
-    m.settings.rule_set = r.u8();
-    m.settings.level = r.u8();
-    m.dice.seed = r.le32();
-    m.dice.draws = r.le32();
-    m.dice.draws |= static_cast<uint64_t>(r.le32()) << 32;
-    for (Card &card : m.game.deck)
-        card = r.card();
-    m.game.next_card = r.u8();
-    for (Card &card : m.game.table)
-        card = r.card();
-    for (auto &hand : m.game.hands)
-        for (Card &card : hand)
-            card = r.card();
-    for (ScoreSheet &sheet : m.game.sheets)
-        sheet = read_sheet(r);
-    m.game.current_player = r.u8();
-    m.game.opening_pending = r.u8();
-    m.game.last_laid_slot = r.u8();
-    m.game.last_capturer = r.u8();
-    m.game.captures_since_deal = r.i32();
-    m.game.match_sweeps = r.i32();
-    for (int32_t &flag : m.game.captured)
-        flag = r.u8();
-    const uint32_t program_size = r.le32();
+    match_fields(r, m.settings, m.dice, m.game);
+    uint32_t program_size;
+    r.le32(program_size);
     if (r.ok && (program_size > MAX_PROGRAM_PART || program_size != r.left)) {
         *error = "damaged (its own part is " + std::to_string(program_size) + " bytes)";
         return false;
