@@ -190,6 +190,15 @@ TEST(SavedMatch, DamagedFilesAreRefused)
         {"another file", std::vector<uint8_t>(good.begin() + 1, good.end()), "not a saved match"},
         {"cut after the magic line", std::vector<uint8_t>(good.begin(), good.begin() + 19), "truncated"},
         {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + 300), "damaged (checksum)"},
+        {"cut inside the length of its own part, the checksum made right",
+         [&] {
+             std::vector<uint8_t> b(good.begin(), good.end() - 4 - 3 - 2);
+             const uint32_t crc = crc32_of(b.data(), b.size());
+             for (int i = 0; i < 4; i++)
+                 b.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+             return b;
+         }(),
+         "truncated"},
         {"a byte too many",
          [&] {
              auto b = good;
