@@ -66,13 +66,18 @@ replays=(tests/handheld/replays/*.replay)
 [ -e "${replays[0]}" ] || { echo "no recorded matches in tests/handheld/replays"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# new_card DIR: the card's files unpacked in DIR, whose player is "Ana", as the replays were recorded.
+new_card() {
+    mkdir -p "$1"
+    unzip -q "$zip_file" -d "$1"
+    printf 'lang=Spanish\nname=Ana\n' >"$1/tolvanda/exp.cfg"
+}
 # play NAME REPLAY PROGRAM...: replays in a new card folder; frames in $work/NAME/frames, store in .../card.
 play() {
     local name=$1 replay=$2
     shift 2
-    mkdir -p "$work/$name/frames" "$work/$name/card"
-    unzip -q "$zip_file" -d "$work/$name/card"
-    printf 'lang=Spanish\nname=Ana\n' >"$work/$name/card/tolvanda/exp.cfg"
+    mkdir -p "$work/$name/frames"
+    new_card "$work/$name/card"
     (cd "$work/$name/card/tolvanda" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
         "$@" --replay "$replay" --fast --dump-frames "$work/$name/frames") ||
         { echo "FAIL: $name: the replay of $replay failed"; exit 1; }
@@ -109,11 +114,8 @@ python3 tools/handheld/check_run.py "$work"/*.calls ||
 step "sound"
 for replay in "${replays[@]}"; do
     match=$(basename "$replay" .replay)
-    for side in arm x86; do
-        mkdir -p "$work/sound-$side"
-        unzip -q "$zip_file" -d "$work/sound-$side"
-        printf 'lang=Spanish\nname=Ana\n' >"$work/sound-$side/tolvanda/exp.cfg"
-    done
+    new_card "$work/sound-arm"
+    new_card "$work/sound-x86"
     tests/handheld/replay_sound.sh "$work/sound-arm/tolvanda" "$root/$replay" "$work/$match.arm.raw" \
         qemu-arm -cpu ti925t ./tolvanda | tail -n 1
     tests/handheld/replay_sound.sh "$work/sound-x86/tolvanda" "$root/$replay" "$work/$match.x86.raw" \
