@@ -14,7 +14,7 @@ debian_apt() {
                     if (types ~ /(^| )deb( |$)/ && key ~ /debian-archive-keyring/)
                         for (i = 1; i <= n; i++) {
                             printf "deb-src [signed-by=%s] %s %s %s\n", key, uri, suite[i], comps
-                            printf "deb [arch=amd64,armel signed-by=%s] %s %s %s\n", key, uri, suite[i], comps
+                            printf "deb [arch=amd64 signed-by=%s] %s %s %s\n", key, uri, suite[i], comps
                         }
                     types = uri = comps = key = ""; n = 0
                 }
@@ -29,14 +29,14 @@ debian_apt() {
         done
         # One-line entries of the Debian archive.
         if [ -f /etc/apt/sources.list ]; then
-            sed -n 's|^deb \(\[[^]]*\] \)\?\(https\?://[^ ]*debian\.org/debian[^ ]*\) \(.*\)$|deb-src \2 \3\ndeb [arch=amd64,armel] \2 \3|p' \
+            sed -n 's|^deb \(\[[^]]*\] \)\?\(https\?://[^ ]*debian\.org/debian[^ ]*\) \(.*\)$|deb-src \2 \3\ndeb [arch=amd64] \2 \3|p' \
                 /etc/apt/sources.list
         fi
     } >"$dir/sources.list"
     [ -s "$dir/sources.list" ] || { echo "no Debian archive is configured in /etc/apt" >&2; return 1; }
     apt_options=(-q -o "Dir::Etc::SourceList=$dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache"
-        -o APT::Architectures::=amd64 -o APT::Architectures::=armel -o APT::Sandbox::User=root)
+        -o APT::Architectures::=amd64 -o APT::Sandbox::User=root)
     apt-get "${apt_options[@]}" update >&2
 }
 
