@@ -80,8 +80,6 @@ const char *open_oss_writer(const char *path)
             return failed(std::string(path) + " plays no 16-bit mono sound at 22,050 Hz");
         is_card = true;
     }
-    clock_rest = 0;
-    pending.clear();
     return nullptr;
 }
 
