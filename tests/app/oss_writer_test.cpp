@@ -129,10 +129,36 @@ TEST_F(OssWriterTest, AFileGetsTheMixersSamplesByTheFramesClock)
     ASSERT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected) << "the file's samples differ from the mixer's";
 
-    // Opened again, the device starts a new clock: the next frames write from the file's end on.
+    // Opened again, the device starts a new clock: the next frames write from the file's end on, the
+    // first of them 220 samples, whatever half sample the last clock had left over.
     ASSERT_EQ(open_oss_writer(path.c_str()), nullptr);
-    run_frames({}, 0, 2);
+    run_frames({}, 0, 1);
+    EXPECT_EQ(file_bytes(path).size(), 1 + expected.size() + 2 * samples_after(1));
+    run_frames({}, 1, 2);
     EXPECT_EQ(file_bytes(path).size(), 1 + expected.size() + 2 * samples_after(2));
+}
+
+// What waited for a device that was closed full is not written to the next one: a sound switched off
+// behind a busy device does not come back when switched on again.
+TEST_F(OssWriterTest, AClosedDevicesWaitingSamplesAreDropped)
+{
+    const std::string pipe = dir + "/dsp", file = dir + "/dsp2";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(open_oss_writer(pipe.c_str()), nullptr);
+    alarm(20);
+    run_frames({{0, SOUND_WIN}}, 0, 400);
+    alarm(0);
+    int held = 0;
+    ASSERT_EQ(ioctl(reader, FIONREAD, &held), 0);
+    ASSERT_LT(held, 2 * samples_after(400)) << "the pipe never filled: nothing waited";
+    close_oss_writer();
+    close(reader);
+    std::ofstream(file).flush();
+    ASSERT_EQ(open_oss_writer(file.c_str()), nullptr);
+    run_frames({}, 0, 1);
+    EXPECT_EQ(file_bytes(file).size(), (size_t)(2 * samples_after(1)));
 }
 
 // A pipe nobody reads for a while fills up: each frame returns at once and keeps what the pipe did not
