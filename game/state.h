@@ -54,8 +54,9 @@ struct GameState {
 
 // A match's rule set and its computer players' level; settings and stored files hold these numbers.
 enum RuleSet {
-    RULES_SIMPLE = 0,    // "sencillas"
-    RULES_COMPLETE = 1,  // "completas"
+    RULES_SIMPLE = 0,         // "sencillas"
+    RULES_COMPLETE = 1,       // "completas"
+    RULES_NO_LAST_SWEEP = 2,  // "sin \xfaltima": sencillas, but a hand's last card scores no sweep
 };
 enum Level {
     LEVEL_NORMAL = 0,  // the default
@@ -65,8 +66,8 @@ enum Level {
 struct MatchSettings {
     int32_t player_count;   // 2, 3 or 4
     int32_t target_points;  // 11, 21 or 31
-    int32_t rule_set;       // RULES_SIMPLE or RULES_COMPLETE
-    int32_t level;          // LEVEL_NORMAL or LEVEL_EXPERT
+    int32_t rule_set;       // a RuleSet
+    int32_t level;          // a Level
 };
 
 extern GameState game;
