@@ -1,10 +1,10 @@
 // The cost of one frame of redraw_screen on a 16-bit screen of SDL's dummy video driver, with the
 // game's own pictures and font. Under callgrind, redraw_screen's inclusive cost over its calls gives
 // the instructions per frame.
-#include "app/app_state.h"
-#include "app/displays.h"
-#include "app/draw.h"
-#include "app/images.h"
+#include "app/screen/displays.h"
+#include "app/screen/images.h"
+#include "app/screen/redraw.h"
+#include "app/state/app_state.h"
 #include "exp/exp.h"
 #include "exp/popup.h"
 #include "game/state.h"
