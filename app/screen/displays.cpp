@@ -70,24 +70,31 @@ bool display_running(void)
     return held.frames > 0;
 }
 
-void run_display_frame(void)
+Uint32 display_frame_end(void)
 {
     // Frame i ends 10 (i + 1) ms after the start whatever its flip costs, so a display lasts its frames
-    // of 10 ms; a frame already past its end skips its flip and the next one shows the popup.
-    begin_frame();
+    // of 10 ms.
     if (held.next == 0)
         held.start = frame_clock();
-    const Uint32 frame_end = held.start + FRAME_MS * (Uint32)(held.next + 1);
+    return held.start + FRAME_MS * (Uint32)(held.next + 1);
+}
+
+void draw_display_frame(Uint32 frame_end)
+{
     if (exp_popup_pending())
         held.drawn_since = true;
     exp_popup_draw();
-    // An untouched screen that was compared already would compare equal: the comparison is skipped.
+    // A frame already past its end skips its flip and the next one shows the popup. An untouched screen
+    // that was compared already would compare equal: the comparison is skipped.
     if ((Sint32)(frame_end - frame_clock()) > 0 && (held.drawn_since || flip_due())) {
         present_screen(screen);
         held.drawn_since = false;
     }
     watch_display_events();
-    wait_for(frame_end);
+}
+
+void end_display_frame(void)
+{
     held.next++;
     if (held.next < held.frames && !quit_requested)
         return;
