@@ -7,6 +7,7 @@
 #include "app/frame_input.h"
 #include "app/gpio_buttons.h"
 #include "app/images.h"
+#include "app/language.h"
 #include "app/play_lock.h"
 #include "app/records.h"
 #include "app/saved_game.h"
@@ -89,10 +90,12 @@ bool start_up(int *status)
         return false;
     }
 
-    // Step 4. The achievements; the popup draws on the screen opened above.
+    // Step 4. The achievements; the popup draws on the screen opened above. The language is the one the
+    // user's settings name, which the session start found.
     register_achievements();
+    adopt_settings_language();
 
-    // Step 5. The pictures, likewise required before anything is drawn.
+    // Step 5. The pictures, the menu's in that language, likewise required before anything is drawn.
     if (const char *missing = load_images()) {
         fprintf(stderr, "tolvanda: cannot load %s\n", missing);
         *status = 1;
