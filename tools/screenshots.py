@@ -2,7 +2,9 @@
 """Makes the README's screenshots from the recorded session docs/screenshots/session.replay: the real
 program replays it on SDL's dummy driver, dumping every new screen, and each picture the session marks
 ("# shot NAME" before an event) is the last screen shown before that event's frame, written as NAME.png
-twice the handheld's size, each pixel a 2 x 2 block.
+twice the handheld's size, each pixel a 2 x 2 block. The same session is played again by a player whose
+exp.cfg says lang=English, whose pictures are NAME-en.png: the taps land on the same buttons and rows, and
+the seed deals the same cards.
 
 Usage: screenshots.py PROGRAM [ROOT [OUTPUT_FOLDER]]   (defaults: the repository root,
 ROOT/docs/screenshots)"""
@@ -49,15 +51,20 @@ def picture(path):
     return Image.frombytes("RGB", (WIDTH, HEIGHT), bytes(rgb))
 
 
-def replay(program, root, session, frames):
-    """Plays the session in a fresh play folder of the player Ana, dumping its frames into frames."""
+# Each language of the game, with the suffix of its pictures' names.
+LANGUAGES = [("Spanish", ""), ("English", "-en")]
+
+
+def replay(program, root, session, frames, language):
+    """Plays the session in a fresh play folder of the player Ana speaking language, dumping its frames
+    into frames."""
     with tempfile.TemporaryDirectory() as play:
         for folder in ("bmps", "sounds"):
             os.symlink(os.path.join(root, folder), os.path.join(play, folder))
         os.mkdir(os.path.join(play, "data"))
         os.symlink(os.path.join(root, "data", "pixelberry.ttf"), os.path.join(play, "data", "pixelberry.ttf"))
         with open(os.path.join(play, "exp.cfg"), "w") as f:
-            f.write("lang=Spanish\nname=Ana\n")
+            f.write("lang=%s\nname=Ana\n" % language)
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         subprocess.run([program, "--replay", session, "--fast", "--dump-frames", frames], cwd=play, env=env,
                        check=True)
@@ -72,16 +79,20 @@ def main():
     session = os.path.join(root, "docs", "screenshots", "session.replay")
     shots = marked_shots(session)
     os.makedirs(out, exist_ok=True)
-    with tempfile.TemporaryDirectory() as frames:
-        replay(program, root, session, frames)
-        # Named by frame, a second flip within a frame with a suffix: the order of the names is the order shown.
-        dumped = sorted(((int(name[:6]), name) for name in os.listdir(frames)), key=lambda f: (f[0], len(f[1]), f[1]))
-        for name, frame in shots:
-            shown = [f for n, f in dumped if n <= frame]
-            if not shown:
-                sys.exit("screenshots.py: nothing shown by frame %d for %s" % (frame, name))
-            image = picture(os.path.join(frames, shown[-1]))
-            image.resize((WIDTH * SCALE, HEIGHT * SCALE), Image.NEAREST).save(os.path.join(out, name + ".png"))
+    for language, suffix in LANGUAGES:
+        with tempfile.TemporaryDirectory() as frames:
+            replay(program, root, session, frames, language)
+            # Named by frame, a second flip within a frame with a suffix: the order of the names is the order
+            # shown.
+            dumped = sorted(((int(name[:6]), name) for name in os.listdir(frames)),
+                            key=lambda f: (f[0], len(f[1]), f[1]))
+            for name, frame in shots:
+                shown = [f for n, f in dumped if n <= frame]
+                if not shown:
+                    sys.exit("screenshots.py: nothing shown by frame %d for %s" % (frame, name))
+                image = picture(os.path.join(frames, shown[-1]))
+                image.resize((WIDTH * SCALE, HEIGHT * SCALE), Image.NEAREST).save(
+                    os.path.join(out, name + suffix + ".png"))
 
 
 if __name__ == "__main__":
