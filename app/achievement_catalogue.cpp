@@ -6,6 +6,7 @@
 #include "exp/exp.h"
 
 #include <cstdio>
+#include <string>
 
 const AchievementEntry achievement_catalogue[ACHIEVEMENT_COUNT] = {
     {ACH_WIN_ONE, 30, TEXT_ACH_WIN_ONE_TITLE, TEXT_ACH_WIN_ONE},
@@ -41,7 +42,8 @@ void register_achievements(void)
         }
         exp_set_game_icon("bmps/exp.icon.bmp");
         // Describing the achievements loaded the last language's texts; the user's come back.
-        exp_set_language(exp_get_language());
+        const std::string language = exp_get_language();
+        exp_set_language(language.c_str());
     }
     exp_popup_init(screen);
     exp_set_callback(exp_popup_notify);

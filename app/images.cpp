@@ -17,10 +17,8 @@ struct ImageFile {
     char path[32];
 };
 
-// Every picture with its file, in loading order; releasing walks the same order. The menu's pictures
-// come last.
+// Every picture with its file, in loading order; releasing walks the same order.
 static ImageFile image_files[IMAGE_COUNT];
-static const int first_menu_file = IMAGE_COUNT - MENU_PICTURES;
 
 // The menu's pictures in language: the Spanish ones in bmps/, the English ones of the same names in
 // bmps/en/; the title, the game's name, is the same in both.
@@ -121,12 +119,11 @@ const char *load_menu_images(Language language)
             return files[i].path;
         }
     }
-    // Step 2. They take the old ones' places, and the list that releasing walks names them.
+    // Step 2. They take the old ones' places.
     for (int i = 0; i < MENU_PICTURES; i++) {
         if (*files[i].field)
             SDL_FreeSurface(*files[i].field);
         *files[i].field = loaded[i];
-        image_files[first_menu_file + i] = files[i];
     }
     return NULL;
 }

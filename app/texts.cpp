@@ -5,7 +5,7 @@
 
 #include <SDL/SDL_ttf.h>
 
-// One row a text; tools/art/menu.py reads the buttons' rows, so each stays on a line of its own.
+// One row a text, in the order of TextId; tools/art/menu.py reads the buttons' words from here.
 const TextEntry texts[TEXT_COUNT] = {
     {TEXT_OPENING_SWEEP, {"Escoba de mano.", "Opening sweep."}},
     {TEXT_LAST_CARDS, {"Ultimas cartas.", "Last cards."}},
@@ -18,9 +18,10 @@ const TextEntry texts[TEXT_COUNT] = {
     {TEXT_COUNT_SEVEN_OF_COINS, {"Velos: %i", "7 of coins: %i"}},
     {TEXT_COUNT_SWEEPS, {"Escobas: %i", "Sweeps: %i"}},
     {TEXT_TOTAL, {"Total: %i", "Total: %i"}},
-    {TEXT_RECORDS_TITLE, {"R\xe9"
-                          "cords",
-                          "Records"}},
+    {TEXT_RECORDS_TITLE,
+     {"R\xe9"
+      "cords",
+      "Records"}},
     {TEXT_RECORDS_PLAYERS, {"%i jug.", "%i pl."}},
     {TEXT_RECORDS_PLAYED, {"Partidas", "Played"}},
     {TEXT_RECORDS_WON, {"Ganadas", "Won"}},
@@ -33,7 +34,10 @@ const TextEntry texts[TEXT_COUNT] = {
     {TEXT_RECORDS_CURRENT_RUN, {"Racha actual", "Current run"}},
     {TEXT_FOOTER, {"Tolvanda, por Quenvar.", "Tolvanda, by Quenvar."}},
     {TEXT_BUTTON_QUIT, {"Salir", "Quit"}},
-    {TEXT_BUTTON_RECORDS, {"R\xe9" "cords", "Records"}},
+    {TEXT_BUTTON_RECORDS,
+     {"R\xe9"
+      "cords",
+      "Records"}},
     {TEXT_BUTTON_BACK, {"Volver", "Back"}},
     {TEXT_BUTTON_RESUME, {"Seguir", "Resume"}},
     {TEXT_BUTTON_PLAY, {"Jugar", "Play"}},

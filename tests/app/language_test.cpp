@@ -281,9 +281,9 @@ TEST_F(LanguageStoreTest, TheFootersTapSwitchesTextsPicturesPopupAndExpCfg)
 
 TEST_F(LanguageStoreTest, WithoutTheEnglishPicturesTheMenuStaysSpanish)
 {
-    ASSERT_EQ(system(("rm " + dir + "/bmps && mkdir " + dir + "/bmps && ln -s " + source + "/bmps/*.bmp " + dir +
-                      "/bmps/")
-                         .c_str()),
+    ASSERT_EQ(system(
+                  ("rm " + dir + "/bmps && mkdir " + dir + "/bmps && ln -s " + source + "/bmps/*.bmp " + dir + "/bmps/")
+                      .c_str()),
               0);
     start("lang=Spanish\nname=Ana\n");
     SDL_Surface *const before = images.menu_play_button;
