@@ -124,6 +124,21 @@ TEST_F(LanguageTest, AnEnglishNoticeIsCentredWhereItsSpanishOneIs)
     }
 }
 
+// The card pictures of the seats at the table of players, hands full: the panel's lines stand clear of them.
+static std::vector<SlotRect> seat_cards(int players)
+{
+    std::vector<SlotRect> cards;
+    for (int slot = 0; slot < HAND_SLOTS; slot++) {
+        cards.push_back(hand_slot_picture(slot));
+        cards.push_back({123 + 34 * slot, 1, CARD_WIDTH, CARD_HEIGHT});
+        if (players >= 3)
+            cards.push_back({287, 20 + 52 * slot, CARD_WIDTH, CARD_HEIGHT});
+        if (players == 4)
+            cards.push_back({1, 65 + 52 * slot, CARD_WIDTH, CARD_HEIGHT});
+    }
+    return cards;
+}
+
 TEST_F(LanguageTest, EnglishPanelAndRecordsAreWholeOnScreenAndClearOfEachOther)
 {
     current_language = LANGUAGE_ENGLISH;
@@ -133,10 +148,19 @@ TEST_F(LanguageTest, EnglishPanelAndRecordsAreWholeOnScreenAndClearOfEachOther)
         SCOPED_TRACE("players " + std::to_string(players));
         settings.player_count = players;
         TextLine lines[2 * MAX_PANEL_LINES];
-        int count = detail_panel_lines(lines);
-        count += total_lines(lines + count);
+        const int count = detail_panel_lines(lines);
         EXPECT_EQ(std::string(lines[0].text).rfind("Cards: ", 0), 0u);
-        expect_apart(lines, line_inks(lines, count));
+        const std::vector<InkBox> boxes = line_inks(lines, count);
+        for (const SlotRect &card : seat_cards(players)) {
+            InkBox picture;
+            picture.add(card.x, card.y);
+            picture.add(card.x + card.w - 1, card.y + card.h - 1);
+            for (int i = 0; i < count; i++)
+                EXPECT_TRUE(boxes[i].apart_from(picture))
+                    << lines[i].text << " over the card at " << card.x << "," << card.y;
+        }
+        const int with_totals = count + total_lines(lines + count);
+        expect_apart(lines, line_inks(lines, with_totals));
     }
     reset_records();
     for (auto &level : records.lines)
@@ -279,17 +303,19 @@ TEST_F(LanguageStoreTest, TheFootersTapSwitchesTextsPicturesPopupAndExpCfg)
     SDL_FreeSurface(english_play);
 }
 
-TEST_F(LanguageStoreTest, WithoutTheEnglishPicturesTheMenuStaysSpanish)
+TEST_F(LanguageStoreTest, WithoutAllTheEnglishPicturesTheMenuStaysSpanish)
 {
-    ASSERT_EQ(system(
-                  ("rm " + dir + "/bmps && mkdir " + dir + "/bmps && ln -s " + source + "/bmps/*.bmp " + dir + "/bmps/")
-                      .c_str()),
-              0);
+    // All but the last of the English pictures.
+    const std::string bmps = dir + "/bmps";
+    const std::string links = "rm " + bmps + " && mkdir -p " + bmps + "/en && ln -s " + source + "/bmps/*.bmp " + bmps +
+                              " && ln -s " + source + "/bmps/en/*.bmp " + bmps + "/en && rm " + bmps +
+                              "/en/msonido.bmp";
+    ASSERT_EQ(system(links.c_str()), 0);
     start("lang=Spanish\nname=Ana\n");
-    SDL_Surface *const before = images.menu_play_button;
+    const ImageSet before = images;
     EXPECT_FALSE(switch_language());
     EXPECT_EQ(current_language, LANGUAGE_SPANISH);
-    EXPECT_EQ(images.menu_play_button, before);
+    EXPECT_EQ(std::memcmp(&images, &before, sizeof images), 0) << "a picture was replaced";
     EXPECT_EQ(file_text(dir + "/exp.cfg"), "lang=Spanish\nname=Ana\n");
 }
 
