@@ -74,6 +74,11 @@ def replay(program, root, session, frames, language):
                        check=True)
 
 
+def doubled(image):
+    """The screen at the pictures' size, each pixel a block."""
+    return image.resize((WIDTH * SCALE, HEIGHT * SCALE), Image.NEAREST)
+
+
 def menu_in_font(shot, root):
     """The menu's screen with its rows' and buttons' words in the game's own font, white over a black
     shadow as the game draws text, where their pictures stand."""
@@ -116,11 +121,9 @@ def main():
                 if not shown:
                     sys.exit("screenshots.py: nothing shown by frame %d for %s" % (frame, name))
                 image = picture(os.path.join(frames, shown[-1]))
-                image.resize((WIDTH * SCALE, HEIGHT * SCALE), Image.NEAREST).save(
-                    os.path.join(out, name + suffix + ".png"))
+                doubled(image).save(os.path.join(out, name + suffix + ".png"))
                 if name == "menu" and not suffix:
-                    menu_in_font(image, root).resize((WIDTH * SCALE, HEIGHT * SCALE), Image.NEAREST).save(
-                        os.path.join(out, "menu-font.png"))
+                    doubled(menu_in_font(image, root)).save(os.path.join(out, "menu-font.png"))
 
 
 if __name__ == "__main__":
