@@ -2,6 +2,7 @@
 #include "app/achievement_catalogue.h"
 
 #include "app/app_state.h"
+#include "app/language_file.h"
 #include "app/texts.h"
 #include "exp/exp.h"
 

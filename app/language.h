@@ -4,13 +4,6 @@
 
 #include "game/options.h"
 
-#include <vector>
-
-// The language a settings file's bytes choose: English for a last lang= line of "English", else Spanish.
-Language language_in_settings(const std::vector<unsigned char> &bytes);
-// The settings file's bytes with every lang= line saying language (one added at the end when there is
-// none); every other byte stays as it was.
-std::vector<unsigned char> settings_with_language(const std::vector<unsigned char> &bytes, Language language);
 // Speaks the language of the user's exp.cfg, which the service's session start found, and tells the
 // service; Spanish without one. Call after the session start and before the pictures are loaded.
 void adopt_settings_language(void);

@@ -83,11 +83,6 @@ const char *text(TextId id)
     return text_in(id, current_language);
 }
 
-const char *language_name(Language language)
-{
-    return language == LANGUAGE_ENGLISH ? "English" : "Spanish";
-}
-
 int text_width(const char *line)
 {
     int w = 0, h = 0;

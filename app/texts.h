@@ -83,8 +83,6 @@ extern Language current_language;
 const char *text_in(TextId id, Language language);
 // The text id in the current language.
 const char *text(TextId id);
-// The name of language as exp.cfg and the achievement service write it: "Spanish", "English".
-const char *language_name(Language language);
 
 // Which point of a line of text its place gives.
 enum TextAnchor {

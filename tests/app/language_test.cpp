@@ -2,6 +2,7 @@
 // written back to exp.cfg, the service's popup following the switch, and the menu's pictures per language.
 #include "app/achievement_catalogue.h"
 #include "app/language.h"
+#include "app/language_file.h"
 #include "app/records.h"
 #include "app/records_screen.h"
 #include "app/texts.h"
