@@ -1,13 +1,14 @@
 // The game's twelve achievements and their registration with the achievement service.
 #pragma once
 
+#include "app/screen/texts.h"
 #include "game/achievement_ids.h"
 
 struct AchievementEntry {
     int id;
     int points;
-    const char *title;
-    const char *description;
+    TextId title;
+    TextId description;
 };
 
 extern const AchievementEntry achievement_catalogue[ACHIEVEMENT_COUNT];

@@ -9,6 +9,7 @@
 #include "app/engine_binding.h"
 #include "app/saved_part.h"
 #include "app/screen/images.h"
+#include "app/screen/language.h"
 #include "app/session/frame_input.h"
 #include "app/state/app_state.h"
 #include "app/store/records.h"
@@ -90,10 +91,12 @@ bool start_up(int *status)
         return false;
     }
 
-    // Step 4. The achievements; the popup draws on the screen opened above.
+    // Step 4. The achievements; the popup draws on the screen opened above. The language is the one the
+    // user's settings name, which the session start found.
     register_achievements();
+    adopt_settings_language();
 
-    // Step 5. The pictures, likewise required before anything is drawn.
+    // Step 5. The pictures, the menu's in that language, likewise required before anything is drawn.
     if (const char *missing = load_images()) {
         fprintf(stderr, "tolvanda: cannot load %s\n", missing);
         *status = 1;

@@ -18,6 +18,9 @@ typedef void (*UnlockCallback)(int id, int points, const char *title, const char
 int exp_start_session(const char *author, const char *title);
 /* The game's own save directory, or NULL before a session start; owned by the service. */
 const char *exp_get_save_dir(void);
+/* The path of the user's settings file (exp.cfg) that the session start read, or NULL before a session
+ * start; owned by the service. */
+const char *exp_get_settings_path(void);
 /* The user's display name from the settings, empty when none; owned by the service. */
 const char *exp_get_user_name(void);
 

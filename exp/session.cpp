@@ -165,6 +165,7 @@ int exp_start_session(const char *author, const char *title)
     read_active_user();
     if (!read_user_config())
         return 0;
+    exp_state.settings_path = exp_state.user_dir + "exp.cfg";
 
     // Step 3. The game's directory, created with its saves directory the first time only.
     exp_state.game_dir = exp_state.user_dir + exp_state.author_key + "_" + exp_state.title_key + "/";
@@ -197,6 +198,11 @@ int exp_start_session(const char *author, const char *title)
 const char *exp_get_save_dir(void)
 {
     return exp_state.saves_dir.empty() ? nullptr : exp_state.saves_dir.c_str();
+}
+
+const char *exp_get_settings_path(void)
+{
+    return exp_state.settings_path.empty() ? nullptr : exp_state.settings_path.c_str();
 }
 
 const char *exp_get_user_name(void)

@@ -48,6 +48,7 @@ struct ExpState {
     std::string user_dir;                 // ends in "/", or empty for the working directory
     std::string game_dir;                 // user_dir + author_key + "_" + title_key + "/"
     std::string saves_dir;                // game_dir + "/saves/"
+    std::string settings_path;            // user_dir + "exp.cfg" once a session start read it
     std::string game_author;
     std::string game_title;
     std::string author_key;

@@ -5,27 +5,31 @@
 #include "app/screen/draw.h"
 #include "app/screen/frame_timing.h"
 #include "app/screen/redraw.h"
+#include "app/screen/texts.h"
 #include "app/session/frame_input.h"
 #include "app/state/app_state.h"
 #include "exp/exp.h"
 
 #include <cstdio>
 
-// How a kind of display looks: a line of white text at (x, y), over a fresh redraw or over the picture
-// already on the screen.
+// How a kind of display looks: a line of white text with its anchor at (x, y), over a fresh redraw or
+// over the picture already on the screen. The notices are centred and the winner's lines share their left
+// edge, so that each Spanish line lands where it always has and an English one is placed by the same rule.
 struct DisplayLook {
-    const char *text;  // null: none, or the winner's, which names the winner
+    bool has_text;  // false: none; the winner's names the winner
+    TextId text;
+    TextAnchor anchor;
     int x, y;
     bool redraws;
 };
 
 static const DisplayLook looks[] = {
-    {nullptr, 0, 0, false},                        // DISPLAY_NONE
-    {nullptr, 0, 0, true},                         // DISPLAY_MOVE
-    {"Escoba de mano.", 110, 120, true},           // DISPLAY_OPENING_SWEEP
-    {"Ultimas cartas.", 120, 110, true},           // DISPLAY_LAST_CARDS
-    {"Nueva mano. Barajando...", 100, 110, true},  // DISPLAY_NEW_HAND
-    {nullptr, 100, 120, false},                    // DISPLAY_WINNER, over the new hand's notice
+    {false, TEXT_COUNT, ANCHOR_LEFT, 0, 0, false},              // DISPLAY_NONE
+    {false, TEXT_COUNT, ANCHOR_LEFT, 0, 0, true},               // DISPLAY_MOVE
+    {true, TEXT_OPENING_SWEEP, ANCHOR_CENTRE, 144, 120, true},  // DISPLAY_OPENING_SWEEP
+    {true, TEXT_LAST_CARDS, ANCHOR_CENTRE, 150, 110, true},     // DISPLAY_LAST_CARDS
+    {true, TEXT_NEW_HAND, ANCHOR_CENTRE, 150, 110, true},       // DISPLAY_NEW_HAND
+    {true, TEXT_YOU_WON, ANCHOR_LEFT, 100, 120, false},         // DISPLAY_WINNER, over the new hand's notice
 };
 
 // The display running; its frames and start live until it ends.
@@ -47,17 +51,14 @@ void show_display(Display display)
     const DisplayLook &look = looks[display.kind];
     if (look.redraws)
         redraw_screen(screen);
-    char winner_line[40];
-    const char *text = look.text;
-    if (display.kind == DISPLAY_WINNER) {
-        if (display.player == 0)
-            snprintf(winner_line, sizeof winner_line, "Has ganado la partida.");
-        else
-            snprintf(winner_line, sizeof winner_line, "Ha ganado el jugador %i.", display.player + 1);
-        text = winner_line;
-    }
-    if (text)
-        draw_text_shadowed(screen, text, look.x, look.y, 255, 255, 255);
+    char line[48];
+    if (display.kind == DISPLAY_WINNER && display.player != 0)
+        snprintf(line, sizeof line, text(TEXT_PLAYER_WON), display.player + 1);
+    else if (look.has_text)
+        snprintf(line, sizeof line, "%s", text(look.text));
+    else
+        line[0] = '\0';
+    draw_text_shadowed(screen, line, anchored_x(line, look.anchor, look.x), look.y, 255, 255, 255);
     // The text is not part of the game screen: the frame loop's next redraw draws it away.
     forget_kept_picture();
     held.frames = display.frames;

@@ -2,8 +2,8 @@
 #include "app/screen/game_screen.h"
 
 #include "app/screen/draw.h"
-
 #include "app/screen/images.h"
+#include "app/screen/texts.h"
 #include "app/state/app_state.h"
 #include "game/layout.h"
 #include "game/state.h"
@@ -97,23 +97,23 @@ void draw_hands(void)
         draw_seat(3, left_seat);
 }
 
-static TextLine line(const char *format, int value, int x, int y)
+static TextLine line(TextId format, int value, int x, int y)
 {
     TextLine out;
-    snprintf(out.text, sizeof out.text, format, value);
+    snprintf(out.text, sizeof out.text, text(format), value);
     out.x = x;
     out.y = y;
     return out;
 }
 
-// The hand's counts of one side, five lines eight pixels apart from (x, y).
+// The hand's counts of one side, five lines eight pixels apart from (x, y), their left edges there.
 static int detail_block(TextLine out[], const ScoreSheet &sheet, int x, int y)
 {
-    out[0] = line("Cartas: %i", sheet.cards, x, y);
-    out[1] = line("Oros: %i", sheet.coins, x, y + 8);
-    out[2] = line("Sietes: %i", sheet.sevens, x, y + 16);
-    out[3] = line("Velos: %i", sheet.seven_of_coins, x, y + 24);
-    out[4] = line("Escobas: %i", sheet.sweeps, x, y + 32);
+    out[0] = line(TEXT_COUNT_CARDS, sheet.cards, x, y);
+    out[1] = line(TEXT_COUNT_COINS, sheet.coins, x, y + 8);
+    out[2] = line(TEXT_COUNT_SEVENS, sheet.sevens, x, y + 16);
+    out[3] = line(TEXT_COUNT_SEVEN_OF_COINS, sheet.seven_of_coins, x, y + 24);
+    out[4] = line(TEXT_COUNT_SWEEPS, sheet.sweeps, x, y + 32);
     return 5;
 }
 
@@ -145,7 +145,7 @@ int detail_panel_lines(TextLine out[MAX_PANEL_LINES])
 int total_lines(TextLine out[MAX_PANEL_LINES])
 {
     const int players = settings.player_count;
-    const char *format = "Total: %i";
+    const TextId format = TEXT_TOTAL;
     int count = 0;
     out[count++] = line(format, players == 4 ? team_sheet(0, 2).points : game.sheets[0].points, 245, 225);
     if (players == 3)

@@ -1,8 +1,11 @@
 // Loading and releasing the pictures of the game.
 #include "app/screen/images.h"
 
+#include "app/screen/texts.h"
+
 #include <SDL/SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 ImageSet images;
@@ -11,20 +14,20 @@ enum { MENU_PICTURES = 22, IMAGE_COUNT = 2 + CARD_FACES + MENU_PICTURES };
 
 struct ImageFile {
     SDL_Surface **field;
-    char path[24];
+    char path[32];
 };
 
 // Every picture with its file, in loading order; releasing walks the same order.
 static ImageFile image_files[IMAGE_COUNT];
 
-static void list_image_files(void)
+// The menu's pictures in language: the Spanish ones in bmps/, the English ones of the same names in
+// bmps/en/; the title, the game's name, is the same in both.
+static void list_menu_files(ImageFile files[MENU_PICTURES], Language language)
 {
-    static const char *const menu_paths[] = {
-        "bmps/mtitulo.bmp",    "bmps/mjugadores.bmp", "bmps/mpuntos.bmp", "bmps/mreglas.bmp", "bmps/m2.bmp",
-        "bmps/m3.bmp",         "bmps/m4.bmp",         "bmps/m11.bmp",     "bmps/m21.bmp",     "bmps/m31.bmp",
-        "bmps/msencillas.bmp", "bmps/mcompletas.bmp", "bmps/mnivel.bmp",  "bmps/mnormal.bmp", "bmps/mexperto.bmp",
-        "bmps/mseguir.bmp",    "bmps/mrecords.bmp",   "bmps/mvolver.bmp", "bmps/msalir.bmp",  "bmps/mjugar.bmp",
-        "bmps/msilencio.bmp",  "bmps/msonido.bmp",
+    static const char *const menu_names[] = {
+        "mtitulo",  "mjugadores", "mpuntos",    "mreglas",    "m2",        "m3",      "m4",       "m11",
+        "m21",      "m31",        "msencillas", "mcompletas", "mnivel",    "mnormal", "mexperto", "mseguir",
+        "mrecords", "mvolver",    "msalir",     "mjugar",     "msilencio", "msonido",
     };
     SDL_Surface **const menu_fields[] = {
         &images.menu_title,
@@ -50,6 +53,15 @@ static void list_image_files(void)
         &images.menu_sound_switch[0],
         &images.menu_sound_switch[1],
     };
+    for (int i = 0; i < MENU_PICTURES; i++) {
+        files[i].field = menu_fields[i];
+        snprintf(files[i].path, sizeof files[i].path, "bmps/%s%s.bmp",
+                 language == LANGUAGE_ENGLISH && i > 0 ? "en/" : "", menu_names[i]);
+    }
+}
+
+static void list_image_files(void)
+{
     int n = 0;
     image_files[n].field = &images.card_back;
     strcpy(image_files[n++].path, "bmps/dorso.bmp");
@@ -63,10 +75,7 @@ static void list_image_files(void)
         image_files[n].path[6] = (char)('0' + face % 10);
         n++;
     }
-    for (int i = 0; i < MENU_PICTURES; i++) {
-        image_files[n].field = menu_fields[i];
-        strcpy(image_files[n++].path, menu_paths[i]);
-    }
+    list_menu_files(image_files + n, current_language);
 }
 
 // Reads a bitmap and keeps only its copy in the screen's format; NULL when either step fails.
@@ -92,6 +101,29 @@ const char *load_images(void)
         *file.field = picture;
         if (file.field == &images.card_shade)
             SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, 0, 0, 255));
+    }
+    return NULL;
+}
+
+const char *load_menu_images(Language language)
+{
+    // Step 1. Every picture of the language, aside, so that a failure leaves the menu as it was.
+    static ImageFile files[MENU_PICTURES];
+    list_menu_files(files, language);
+    SDL_Surface *loaded[MENU_PICTURES] = {};
+    for (int i = 0; i < MENU_PICTURES; i++) {
+        loaded[i] = load_converted(files[i].path);
+        if (!loaded[i]) {
+            for (int j = 0; j < i; j++)
+                SDL_FreeSurface(loaded[j]);
+            return files[i].path;
+        }
+    }
+    // Step 2. They take the old ones' places.
+    for (int i = 0; i < MENU_PICTURES; i++) {
+        if (*files[i].field)
+            SDL_FreeSurface(*files[i].field);
+        *files[i].field = loaded[i];
     }
     return NULL;
 }

@@ -1,5 +1,8 @@
-// Every picture the game draws, read from bmps/ once and converted to the screen's format.
+// Every picture the game draws, read from bmps/ once and converted to the screen's format; the menu's
+// in the language spoken, read again when it changes.
 #pragma once
+
+#include "game/options.h"
 
 struct SDL_Surface;
 
@@ -32,6 +35,10 @@ extern ImageSet images;
 // all loaded, otherwise the path of the first that could not be read or converted (static storage),
 // after freeing those already loaded, so the set is then empty again.
 const char *load_images(void);
+// Loads the menu's pictures in language in place of those loaded (the card pictures stay). Returns NULL when
+// all loaded, otherwise the path of the first that could not be (static storage), the menu's pictures
+// then as they were.
+const char *load_menu_images(Language language);
 // Frees every picture, in loading order, and empties the set.
 void release_images(void);
 // Empties the set without freeing anything, for tests.

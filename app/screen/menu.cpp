@@ -6,6 +6,8 @@
 #include "app/screen/displays.h"
 #include "app/screen/draw.h"
 #include "app/screen/images.h"
+#include "app/screen/language.h"
+#include "app/screen/texts.h"
 #include "app/state/app_state.h"
 #include "app/store/saved_game.h"
 #include "app/store/settings_file.h"
@@ -13,6 +15,7 @@
 #include "game/state.h"
 
 int target_index = 2;
+const SlotRect menu_footer_tap = {145, 218, 104, 15};
 
 void draw_menu(SDL_Surface *surface)
 {
@@ -36,7 +39,9 @@ void draw_menu(SDL_Surface *surface)
     blit_picture(surface, images.menu_records_button, 25, 195);
     blit_picture(surface, images.menu_play_button, 225, 175);
     blit_picture(surface, images.menu_sound_switch[sound_on ? 1 : 0], 225, 195);
-    draw_text_shadowed(surface, "Tolvanda, por Quenvar.", 150, 220, 255, 255, 255);
+    // The footer, centred under the buttons in either language, is the language switch.
+    const char *footer = text(TEXT_FOOTER);
+    draw_text_shadowed(surface, footer, anchored_x(footer, ANCHOR_CENTRE, 197), 220, 255, 255, 255);
 }
 
 static void quit_game(void)
@@ -126,6 +131,9 @@ void handle_menu_tap(void)
     for (int i = 0; i < menu_item_count; i++)
         if (menu_item_shown(menu_items[i]) && in_rect(menu_items[i].tap, pointer_x, pointer_y))
             menu_items[i].act();
+    // The footer is no item: the key cursor's walk over the menu stays as it was.
+    if (in_rect(menu_footer_tap, pointer_x, pointer_y))
+        switch_language();
     remember_settings();
 }
 

@@ -7,6 +7,8 @@
 struct SDL_Surface;
 
 extern int target_index;  // 0, 1, 2 for 11, 21, 31 target points: which picture shows the target
+// The footer line, which a tap switches between Spanish and English: the band covers it in either language.
+extern const SlotRect menu_footer_tap;
 
 // One thing of the menu that a tap acts on: a settings row or a button.
 struct MenuItem {

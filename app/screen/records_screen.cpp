@@ -2,8 +2,10 @@
 #include "app/screen/records_screen.h"
 
 #include "app/screen/images.h"
+#include "app/screen/texts.h"
 #include "app/state/app_state.h"
 #include "app/store/records.h"
+#include "game/options.h"
 
 #include <cstdio>
 
@@ -32,25 +34,29 @@ static TextLine text_line(const char *text, int x, int y)
 
 int records_screen_lines(TextLine out[MAX_RECORD_TEXTS])
 {
-    static const char *const labels[] = {
-        "Partidas",         "Ganadas", "Perdidas",    "Abandonadas",  "Puntos a favor",
-        "Puntos en contra", "Escobas", "Mejor racha", "Racha actual",
+    static const TextId labels[] = {
+        TEXT_RECORDS_PLAYED,    TEXT_RECORDS_WON,         TEXT_RECORDS_LOST,
+        TEXT_RECORDS_ABANDONED, TEXT_RECORDS_POINTS_MADE, TEXT_RECORDS_POINTS_CONCEDED,
+        TEXT_RECORDS_SWEEPS,    TEXT_RECORDS_BEST_RUN,    TEXT_RECORDS_CURRENT_RUN,
     };
+    // The title and the levels over their three columns are centred; the rest keep their left edges.
+    const char *title = text(TEXT_RECORDS_TITLE);
     int count = 0;
-    out[count++] = text_line("R\xe9"
-                             "cords",
-                             140, TITLE_Y);
-    out[count++] = text_line("Normal", FIRST_COLUMN_X + COLUMN_STEP - 4, LEVEL_Y);
-    out[count++] = text_line("Experto", FIRST_COLUMN_X + 4 * COLUMN_STEP - 6, LEVEL_Y);
+    out[count++] = text_line(title, anchored_x(title, ANCHOR_CENTRE, 156), TITLE_Y);
+    const int level_centres[RECORD_LEVELS] = {FIRST_COLUMN_X + COLUMN_STEP + 9, FIRST_COLUMN_X + 4 * COLUMN_STEP + 10};
+    for (int level = 0; level < RECORD_LEVELS; level++) {
+        const char *name = match_options[OPTION_LEVEL].values[level].names[current_language];
+        out[count++] = text_line(name, anchored_x(name, ANCHOR_CENTRE, level_centres[level]), LEVEL_Y);
+    }
     for (int level = 0; level < RECORD_LEVELS; level++)
         for (int p = 0; p < RECORD_PLAYER_COUNTS; p++) {
-            char heading[8];
-            snprintf(heading, sizeof heading, "%i jug.", p + 2);
+            char heading[12];
+            snprintf(heading, sizeof heading, text(TEXT_RECORDS_PLAYERS), p + 2);
             out[count++] = text_line(heading, FIRST_COLUMN_X + (level * 3 + p) * COLUMN_STEP, PLAYERS_Y);
         }
     for (int row = 0; row < 9; row++) {
         const int y = FIRST_ROW_Y + row * ROW_STEP;
-        out[count++] = text_line(labels[row], LABEL_X, y);
+        out[count++] = text_line(text(labels[row]), LABEL_X, y);
         for (int level = 0; level < RECORD_LEVELS; level++)
             for (int p = 0; p < RECORD_PLAYER_COUNTS; p++) {
                 const RecordLine &line = records.lines[level][p];

@@ -85,4 +85,4 @@ TEST(SavedPart, AFileWhoseGamePartIsBadIsMovedAside)
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
-} // namespace
+}  // namespace

@@ -187,8 +187,8 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
     // The texts as the service reads them back from its file for the language of exp.cfg.
     EXPECT_EQ(read_file(game_dir + "exp.desc.Spanish").size(), ACHIEVEMENT_COUNT * 128u);
     for (const AchievementEntry &entry : achievement_catalogue) {
-        EXPECT_STREQ(exp_get_title(entry.id), entry.title);
-        EXPECT_STREQ(exp_get_description(entry.id), entry.description);
+        EXPECT_STREQ(exp_get_title(entry.id), text_in(entry.title, LANGUAGE_SPANISH));
+        EXPECT_STREQ(exp_get_description(entry.id), text_in(entry.description, LANGUAGE_SPANISH));
     }
 
     const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012"};
@@ -231,8 +231,8 @@ TEST_F(RegistrationTest, AStoreOfTheFirstElevenGainsTheTwelfthAndKeepsItsRecords
     for (int i = 0; i < ACH_CLEAN_ROUND; i++)
         ASSERT_EQ(exp_register(achievement_catalogue[i].id, achievement_catalogue[i].points, 0), 1);
     for (int i = 0; i < ACH_CLEAN_ROUND; i++)
-        exp_set_description(achievement_catalogue[i].id, achievement_catalogue[i].title,
-                            achievement_catalogue[i].description, "Spanish");
+        exp_set_description(achievement_catalogue[i].id, text_in(achievement_catalogue[i].title, LANGUAGE_SPANISH),
+                            text_in(achievement_catalogue[i].description, LANGUAGE_SPANISH), "Spanish");
     exp_unlock(ACH_FIVE_SWEEPS);
     const std::string eleven = read_file(game_dir + "exp.dat");
     ASSERT_EQ(eleven.size(), 11u * 16);

@@ -53,8 +53,8 @@ def main():
                 problems.append("differs from its sources: " + rel)
         # a picture or sound that nothing generates has no source (the screenshots' session is theirs)
         for folder in checked_folders:
-            for name in sorted(os.listdir(os.path.join(root, folder))):
-                if os.path.join(folder, name) not in files and name != "session.replay":
+            for name in generated_files(os.path.join(root, folder)):
+                if os.path.join(folder, name) not in files and not name.endswith(".replay"):
                     problems.append("not generated from any source: %s/%s" % (folder, name))
     for problem in problems:
         print(problem)

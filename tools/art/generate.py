@@ -44,7 +44,9 @@ def main():
     make_fonts(root, regular, bold)
     sprites = canvas.read_sprites()
     cards.make_cards(root, sprites)
-    menu.make_menu(root, pixelfont.latin1_set(regular), pixelfont.latin1_set(bold), sprites)
+    # the menu's words come from the game's tables beside this tool, wherever the output goes
+    menu.make_menu(root, pixelfont.latin1_set(regular), pixelfont.latin1_set(bold), sprites,
+                   os.path.dirname(os.path.dirname(HERE)))
     icons.make_icons(root, sprites)
     desktop_icons.make_desktop_icons(root, sprites)
     sounds.make_sounds(root)

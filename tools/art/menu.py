@@ -2,6 +2,7 @@
 """The menu's pictures: the title, the row labels and values, the buttons and the sound switch."""
 
 import os
+import re
 
 from canvas import PALETTE, Canvas
 
@@ -15,6 +16,38 @@ QUIT_SIZE = (66, 11)
 START_SIZE = (76, 11)
 RESUME_SIZE = (66, 11)
 RECORDS_SIZE = (66, 11)
+# Where each language's pictures go, below bmps/; English ones keep the Spanish names.
+LANGUAGE_FOLDERS = ["", "en"]
+
+# A C++ string as the tables write it: adjacent literals, with \xNN escapes of Latin-1 bytes.
+_LITERALS = r'(?:"(?:[^"\\]|\\.)*"\s*)+'
+
+
+def _decode(literals):
+    text = ""
+    for body in re.findall(r'"((?:[^"\\]|\\.)*)"', literals):
+        text += re.sub(r'\\(x[0-9a-fA-F]{2}|.)',
+                       lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "x" else m.group(1), body)
+    return text
+
+
+def option_names(root):
+    """The pictures the options table names, each with its Spanish and English names and whether it is a
+    row's label (its picture followed by the count of its values) or a value, from game/options.cpp's
+    {"Spanish", "English"}, "picture" entries."""
+    with open(os.path.join(root, "game", "options.cpp"), encoding="latin-1") as source:
+        table = source.read()
+    pattern = r'\{\s*(%s),\s*(%s)\},\s*"(\w+)"(,\s*\d+\s*,)?' % (_LITERALS, _LITERALS)
+    return [(picture, [_decode(spanish), _decode(english)], bool(count))
+            for spanish, english, picture, count in re.findall(pattern, table)]
+
+
+def text_names(root, text_id):
+    """The Spanish and English names of a text of app/screen/texts.cpp's table, by its TEXT_ name."""
+    with open(os.path.join(root, "app", "screen", "texts.cpp"), encoding="latin-1") as source:
+        table = source.read()
+    found = re.search(r'\{%s,\s*\{(%s),\s*(%s)\}\}' % (text_id, _LITERALS, _LITERALS), table)
+    return [_decode(found.group(1)), _decode(found.group(2))]
 
 
 def text_pixels(glyphs, text, scale):
@@ -94,30 +127,33 @@ def title(glyphs, sprites):
     return canvas
 
 
-def make_menu(root, regular, bold, sprites):
+def make_menu(root, regular, bold, sprites, source_root):
+    """The menu's pictures, the Spanish ones in bmps/ and the English ones in bmps/en/, their words read
+    from the game's own tables below source_root."""
     bmps = os.path.join(root, "bmps")
     title(regular, sprites).write_bmp(os.path.join(bmps, "mtitulo.bmp"))
-    for name, text in (("mjugadores", "Jugadores"), ("mpuntos", "Puntos"), ("mreglas", "Reglas"),
-                       ("mnivel", "Nivel")):
-        lettering(regular, text, 2, GOLD_RAMP, LABEL_HEIGHT, 0).write_bmp(
-            os.path.join(bmps, name + ".bmp"))
-    for name, text in (("m2", "2"), ("m3", "3"), ("m4", "4"), ("m11", "11"), ("m21", "21"),
-                       ("m31", "31"), ("msencillas", "Sencillas"), ("mcompletas", "Completas"),
-                       ("mnormal", "Normal"), ("mexperto", "Experto")):
-        lettering(regular, text, 2, SILVER_RAMP, LABEL_HEIGHT, 0).write_bmp(
-            os.path.join(bmps, name + ".bmp"))
-    button(bold, "Salir", QUIT_SIZE, (176, 40, 36), (236, 110, 96), (90, 14, 12)).write_bmp(
-        os.path.join(bmps, "msalir.bmp"))
-    button(bold, "R\u00e9cords", RECORDS_SIZE, (120, 64, 150), (190, 140, 220), (56, 20, 76)).write_bmp(
-        os.path.join(bmps, "mrecords.bmp"))
-    button(bold, "Volver", RECORDS_SIZE, (96, 96, 104), (170, 170, 180), (40, 40, 46)).write_bmp(
-        os.path.join(bmps, "mvolver.bmp"))
-    button(bold, "Seguir", RESUME_SIZE, (40, 84, 168), (112, 150, 230), (12, 30, 84)).write_bmp(
-        os.path.join(bmps, "mseguir.bmp"))
-    button(bold, "Jugar", START_SIZE, (36, 140, 56), (110, 210, 120), (10, 70, 24)).write_bmp(
-        os.path.join(bmps, "mjugar.bmp"))
-    # the sound switch, the start button's size, in its two positions
-    button(bold, "Sonido: s\u00ed", START_SIZE, (40, 90, 170), (120, 160, 230), (14, 36, 90)).write_bmp(
-        os.path.join(bmps, "msonido.bmp"))
-    button(bold, "Sonido: no", START_SIZE, (84, 84, 92), (150, 150, 160), (36, 36, 42)).write_bmp(
-        os.path.join(bmps, "msilencio.bmp"))
+    buttons = [
+        ("msalir", "TEXT_BUTTON_QUIT", QUIT_SIZE, (176, 40, 36), (236, 110, 96), (90, 14, 12)),
+        ("mrecords", "TEXT_BUTTON_RECORDS", RECORDS_SIZE, (120, 64, 150), (190, 140, 220), (56, 20, 76)),
+        ("mvolver", "TEXT_BUTTON_BACK", RECORDS_SIZE, (96, 96, 104), (170, 170, 180), (40, 40, 46)),
+        ("mseguir", "TEXT_BUTTON_RESUME", RESUME_SIZE, (40, 84, 168), (112, 150, 230), (12, 30, 84)),
+        ("mjugar", "TEXT_BUTTON_PLAY", START_SIZE, (36, 140, 56), (110, 210, 120), (10, 70, 24)),
+        # the sound switch, the start button's size, in its two positions
+        ("msonido", "TEXT_BUTTON_SOUND_ON", START_SIZE, (40, 90, 170), (120, 160, 230), (14, 36, 90)),
+        ("msilencio", "TEXT_BUTTON_SOUND_OFF", START_SIZE, (84, 84, 92), (150, 150, 160), (36, 36, 42)),
+    ]
+    options = option_names(source_root)
+    for language, folder in enumerate(LANGUAGE_FOLDERS):
+        out = os.path.join(bmps, folder)
+        os.makedirs(out, exist_ok=True)
+        # a row's label is gold, its values silver
+        for picture, names, is_label in options:
+            ramp = GOLD_RAMP if is_label else SILVER_RAMP
+            lettering(regular, names[language], 2, ramp, LABEL_HEIGHT, 0).write_bmp(
+                os.path.join(out, picture + ".bmp"))
+        for picture, text_id, size, face, light, dark in buttons:
+            word = text_names(source_root, text_id)[language]
+            # the taps answer the button's size in every language, so a word must fit inside its edges
+            if text_pixels(bold, word, 1)[1] > size[0] - 4:
+                raise ValueError("%r does not fit the %d pixels of %s" % (word, size[0], picture))
+            button(bold, word, size, face, light, dark).write_bmp(os.path.join(out, picture + ".bmp"))

@@ -17,11 +17,12 @@ zip_file=$out/tolvanda-handheld-$version.zip
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-mkdir -p "$stage/tolvanda/bmps" "$stage/tolvanda/data"
+mkdir -p "$stage/tolvanda/bmps/en" "$stage/tolvanda/data"
 install -m 755 "$src/dist/handheld/tolvanda.gpe" "$stage/tolvanda.gpe"
 install -m 644 "$src/dist/icons/tolvanda-32.png" "$stage/tolvanda.png"
 install -m 755 "$program" "$stage/tolvanda/tolvanda"
 install -m 644 "$src"/bmps/*.bmp "$stage/tolvanda/bmps/"
+install -m 644 "$src"/bmps/en/*.bmp "$stage/tolvanda/bmps/en/"
 install -m 644 "$src/data/pixelberry.ttf" "$stage/tolvanda/data/"
 mkdir -p "$stage/tolvanda/sounds"
 install -m 644 "$src"/sounds/*.wav "$stage/tolvanda/sounds/"
