@@ -18,7 +18,8 @@ int random_below(Random &random, int bound)
     return static_cast<int>((static_cast<uint64_t>(next_random(random)) * static_cast<uint32_t>(bound)) >> 32);
 }
 
-void take_slots(Playout &g, int player, uint32_t slots)
+// Credits the cards of slots to player and empties them; true when that clears the table.
+static bool clear_slots(Playout &g, int player, uint32_t slots)
 {
     for (uint32_t taken = slots; taken != 0; taken &= taken - 1) {
         const int slot = lowest_slot(taken);
@@ -26,7 +27,30 @@ void take_slots(Playout &g, int player, uint32_t slots)
         g.at.table[slot] = NO_CARD;
     }
     g.at.table_held &= ~slots;
-    if (g.at.table_held == 0)
+    return g.at.table_held == 0;
+}
+
+static bool hand_empty(const Playout &g, int player)
+{
+    for (int card : g.at.hands[player])
+        if (card != NO_CARD)
+            return false;
+    return true;
+}
+
+static bool hand_played_out(const Playout &g)
+{
+    if (g.at.deck_left > 0)
+        return false;
+    for (int p = 0; p < g.at.players; p++)
+        if (!hand_empty(g, p))
+            return false;
+    return true;
+}
+
+void take_slots(Playout &g, int player, uint32_t slots)
+{
+    if (clear_slots(g, player, slots))
         g.at.sheets[player].sweeps++;
 }
 
@@ -36,7 +60,8 @@ void capture(Playout &g, int player, int hand_slot, uint32_t slots)
     credit_sheet(g.at.sheets[player], card);
     card = NO_CARD;
     g.at.last_capturer = player;
-    take_slots(g, player, slots);
+    if (clear_slots(g, player, slots) && (g.rule_set != RULES_NO_LAST_SWEEP || !hand_played_out(g)))
+        g.at.sheets[player].sweeps++;
 }
 
 bool lay(Playout &g, int player, int hand_slot)
@@ -81,14 +106,6 @@ void pass(Playout &g)
     g.to_move = g.to_move + 1 == g.at.players ? 0 : g.to_move + 1;
 }
 
-static bool hand_empty(const Playout &g, int player)
-{
-    for (int card : g.at.hands[player])
-        if (card != NO_CARD)
-            return false;
-    return true;
-}
-
 // Three cards to each player, starting with the one to move, into the slots in order.
 static void deal_round(Playout &g)
 {
@@ -121,7 +138,7 @@ void play_to_hand_end(Playout &g, Random &random)
     }
 }
 
-void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS])
+void score_playout(Playout &g, int points[MAX_PLAYERS])
 {
     for (uint32_t held = g.at.table_held; held != 0; held &= held - 1) {
         const int slot = lowest_slot(held);
@@ -129,5 +146,5 @@ void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS])
         g.at.table[slot] = NO_CARD;
     }
     g.at.table_held = 0;
-    hand_points(g.at.sheets, g.at.players, rule_set, points);
+    hand_points(g.at.sheets, g.at.players, g.rule_set, points);
 }

@@ -18,13 +18,15 @@ int random_below(Random &random, int bound);
 
 struct Playout {
     Position at;
+    int32_t rule_set;        // as MatchSettings
     int8_t deck[DECK_SIZE];  // the cards still to deal, from deck_next on; at.deck_left of them
     int deck_next;
     int to_move;
 };
 
 // The moves as the rules carry them out, tables given as masks of table slots. A steal makes nobody the
-// last capturer; a lay on a full table is refused and leaves the card in the hand (false).
+// last capturer; under RULES_NO_LAST_SWEEP the hand's last card scores no sweep; a lay on a full table is
+// refused and leaves the card in the hand (false).
 void take_slots(Playout &g, int player, uint32_t slots);
 void capture(Playout &g, int player, int hand_slot, uint32_t slots);
 bool lay(Playout &g, int player, int hand_slot);
@@ -37,4 +39,4 @@ void pass(Playout &g);
 // Plays on from the player to move until the hand is over, dealing the later rounds from the deck.
 void play_to_hand_end(Playout &g, Random &random);
 // The leftovers to the last capturer, then the hand's points by side, as the rules score them.
-void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS]);
+void score_playout(Playout &g, int points[MAX_PLAYERS]);

@@ -65,6 +65,17 @@ static void take_cards(int player, const TableTake &take)
     }
 }
 
+// Whether the hand is played out: the deck used up and every hand empty.
+static bool hand_played_out(void)
+{
+    if (game.next_card < DECK_SIZE)
+        return false;
+    for (int p = 0; p < settings.player_count; p++)
+        if (hand_count(p) > 0)
+            return false;
+    return true;
+}
+
 static void count_sweep(int player)
 {
     if (table_count() != 0)
@@ -115,7 +126,9 @@ bool play_move(int player, const MoveChoice &move)
     credit_card(player, card);
     card.suit = EMPTY_SUIT;
     check_sevens_and_coins();
-    count_sweep(player);
+    // Without the last sweep, the card that ends the hand takes the table but scores no sweep.
+    if (settings.rule_set != RULES_NO_LAST_SWEEP || !hand_played_out())
+        count_sweep(player);
     return true;
 }
 

@@ -42,14 +42,14 @@ void keep(const MoveEvent *event)
     }
 }
 
-// Matches of 2, 3 and 4 Normal players under both rule sets, seat 0 a Normal player too: enough of them
+// Matches of 2, 3 and 4 Normal players under every rule set, seat 0 a Normal player too: enough of them
 // that a good many hands go without a random discard.
 void play_matches(void)
 {
     if (!turns.empty())
         return;
     for (int players = 2; players <= 4; players++)
-        for (int rules = 0; rules <= 1; rules++)
+        for (int rules = RULES_SIMPLE; rules <= RULES_NO_LAST_SWEEP; rules++)
             for (uint32_t seed = 0; seed < 6; seed++) {
                 reset_game_state();
                 reset_ai_state();
@@ -70,6 +70,7 @@ Playout playout_of_game(void)
 {
     Playout g{};
     position_of_game(&g.at);
+    g.rule_set = settings.rule_set;
     for (int i = game.next_card; i < DECK_SIZE; i++)
         g.deck[i - game.next_card] = static_cast<int8_t>(card_index(game.deck[i]));
     g.deck_next = 0;
@@ -155,7 +156,7 @@ TEST(Playout, AHandPlayedOutFromItsDealEndsAsTheGamesDid)
         Random random{1};
         play_to_hand_end(g, random);
         int points[MAX_PLAYERS];
-        score_playout(g, settings.rule_set, points);
+        score_playout(g, points);
         for (int p = 0; p < settings.player_count; p++) {
             const ScoreSheet &real = end.state.sheets[p];
             const ScoreSheet &played = g.at.sheets[p];
@@ -170,6 +171,39 @@ TEST(Playout, AHandPlayedOutFromItsDealEndsAsTheGamesDid)
         compared++;
     }
     EXPECT_GT(compared, 0) << "some hands should go without a random discard";
+}
+
+// A playout's hand scores the sweeps as the rules do: player 0 sweeps the 5 of coins and the 4 of cups
+// with its 6 while player 1 still holds its 7, and its jack, the hand's last card, takes that 7 when it is
+// laid; the second sweep scores under the simple rules alone.
+TEST(Playout, TheLastCardScoresNoSweepWithoutTheLastSweep)
+{
+    struct Case {
+        int rule_set;
+        int sweeps, points;
+    } cases[] = {
+        {RULES_SIMPLE, 2, 5},
+        {RULES_COMPLETE, 2, 6},
+        {RULES_NO_LAST_SWEEP, 1, 4},
+    };
+    for (const Case &c : cases) {
+        clear_position(2);
+        settings.rule_set = c.rule_set;
+        put_table({{0, C(5, 0)}, {1, C(4, 1)}});
+        put_hand(0, C(6, 2), C(8, 1), none());
+        put_hand(1, C(7, 3), none(), none());
+        game.next_card = DECK_SIZE;
+        Playout g = playout_of_game();
+        g.to_move = 0;
+        Random random{1};
+        play_to_hand_end(g, random);
+        int points[MAX_PLAYERS];
+        score_playout(g, points);
+        EXPECT_EQ(g.at.sheets[0].cards, 5) << c.rule_set;
+        EXPECT_EQ(g.at.sheets[0].sweeps, c.sweeps) << c.rule_set;
+        EXPECT_EQ(points[0], c.points) << c.rule_set;
+        EXPECT_EQ(points[1], 0) << c.rule_set;
+    }
 }
 
 }  // namespace

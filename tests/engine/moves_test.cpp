@@ -189,3 +189,79 @@ TEST(Moves, TheOpeningSweepAndAFullTableGoThroughPlayMoveToo)
     EXPECT_FALSE(play_move(0, MoveChoice{0, TableTake{}, MOVE_HAND_CARD}));
     EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
 }
+
+// Without the last sweep, the card that ends the hand (the deck spent, every hand empty once it is
+// played) takes the table but scores no sweep, nor the achievement of a sweep left to the next player;
+// any other card clearing the table sweeps as under the simple rules.
+TEST(Moves, OnlyTheCardThatEndsTheHandLosesItsSweepWithoutTheLastSweep)
+{
+    // Table: 5 of coins and 4 of cups; player 1's 6 of swords takes both.
+    struct Case {
+        const char *name;
+        int rule_set, players, next_card;
+        const char *hand_1, *other_hand;  // other_hand: of player 0, or of player 2 with three players
+        int sweeps;
+    } cases[] = {
+        {"the last card, simple rules", RULES_SIMPLE, 2, DECK_SIZE, "25", "", 1},
+        {"the last card, complete rules", RULES_COMPLETE, 2, DECK_SIZE, "25", "", 1},
+        {"the last card, without the last sweep", RULES_NO_LAST_SWEEP, 2, DECK_SIZE, "25", "", 0},
+        {"the last card of three players", RULES_NO_LAST_SWEEP, 3, DECK_SIZE, "25", "", 0},
+        {"the next player still holds a card", RULES_NO_LAST_SWEEP, 2, DECK_SIZE, "25", "05", 1},
+        {"the third player still holds a card", RULES_NO_LAST_SWEEP, 3, DECK_SIZE, "25", "05", 1},
+        {"the mover still holds a card", RULES_NO_LAST_SWEEP, 2, DECK_SIZE, "25 05", "", 1},
+        {"the deck not yet spent", RULES_NO_LAST_SWEEP, 2, 34, "25", "", 1},
+    };
+    for (const Case &c : cases) {
+        reset_all_and_record();
+        settings.rule_set = c.rule_set;
+        settings.player_count = c.players;
+        game.next_card = c.next_card;
+        set_table("04 13");
+        set_hand(1, c.hand_1);
+        set_hand(c.players == 3 ? 2 : 0, c.other_hand);
+
+        ASSERT_TRUE(play_move(1, MoveChoice{0, take_of({0, 1}), MOVE_HAND_CARD})) << c.name;
+        EXPECT_EQ(table_count(), 0) << c.name;
+        EXPECT_EQ(game.sheets[1].cards, 3) << c.name << ": the cards are taken all the same";
+        EXPECT_EQ(game.last_capturer, 1) << c.name;
+        EXPECT_EQ(game.sheets[1].sweeps, c.sweeps) << c.name;
+        EXPECT_EQ(recorded_with("report"),
+                  c.sweeps ? std::vector<std::string>{report_line(ACH_SWEEP_LEFT_TO_NEXT)} : std::vector<std::string>{})
+            << c.name;
+    }
+}
+
+// A sweep earlier in the hand keeps its point; the last card's sweep alone is dropped, from the hand's
+// points and from the human's sweeps of the match that the achievement of five counts.
+TEST(Moves, AnEarlierSweepOfTheHandStillScoresWithoutTheLastSweep)
+{
+    struct Case {
+        int rule_set;
+        int sweeps, points, match_sweeps;
+    } cases[] = {
+        {RULES_SIMPLE, 2, 5, 5},
+        {RULES_NO_LAST_SWEEP, 1, 4, 4},
+    };
+    for (const Case &c : cases) {
+        reset_all_and_record();
+        settings.rule_set = c.rule_set;
+        game.next_card = DECK_SIZE;
+        game.match_sweeps = 3;
+        // Player 0 sweeps the 5 of coins and the 4 of cups with the 6 of swords while player 1 still
+        // holds its 7 of clubs; player 1 lays it, and player 0's jack of cups, the last card, takes it.
+        set_table("04 13");
+        set_hand(0, "25 17");
+        set_hand(1, "36");
+        ASSERT_TRUE(play_move(0, MoveChoice{0, take_of({0, 1}), MOVE_HAND_CARD}));
+        ASSERT_TRUE(play_move(1, MoveChoice{0, TableTake{}, MOVE_HAND_CARD}));
+        ASSERT_TRUE(play_move(0, MoveChoice{1, take_of({0}), MOVE_HAND_CARD}));
+        EXPECT_EQ(game.sheets[0].sweeps, c.sweeps) << c.rule_set;
+
+        // Player 0 holds all five cards, the coin and the seven: three points besides the sweeps.
+        score_hand();
+        EXPECT_EQ(game.sheets[0].points, c.points) << c.rule_set;
+        EXPECT_EQ(game.match_sweeps, c.match_sweeps) << c.rule_set;
+        EXPECT_EQ(recorded_with("report " + std::to_string(ACH_FIVE_SWEEPS)).size(), c.match_sweeps >= 5 ? 1u : 0u)
+            << c.rule_set;
+    }
+}

@@ -51,7 +51,7 @@ TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
         {"--players 5", "--players takes 2, 3 or 4, not '5'"},
         {"--players", "--players needs a value: 2, 3 or 4"},
         {"--target 12", "--target takes 11, 21 or 31, not '12'"},
-        {"--rules 2", "--rules takes 0 or 1, not '2'"},
+        {"--rules 3", "--rules takes 0, 1 or 2, not '3'"},
         {"--matches 0", "--matches takes a whole number from 1 up, not '0'"},
         {"--matches -3", "--matches takes a whole number from 1 up, not '-3'"},
         {"--seed x", "--seed takes a whole number from 0 to 4294967295, not 'x'"},
