@@ -337,6 +337,16 @@ static const struct PinnedLog {
     {17u, 4, 21, 0, 2, "normal", 0x1060f2cdb71a654dull, "expert"},
     {18u, 4, 11, 1, 2, "expert", 0xbf66fc272681308cull},
     {19u, 4, 11, 0, 2, "expert", 0x5b565e7a4bf18a29ull, "expert"},
+    // Without the last sweep. The forty cards are worth 220, ten more than a multiple of fifteen, and every
+    // take is worth fifteen, so a hand always leaves cards over and its last card never clears the table:
+    // these logs are those of the simple rules, Experto's choices aside, since its generator's seed takes
+    // in the rule set.
+    {5u, 2, 21, 2, 3, "capture", 0xd555fc51daf57eefull},
+    {6u, 3, 31, 2, 2, "lay", 0x2b96933b39992bdfull},
+    {7u, 4, 11, 2, 4, "capture", 0x58cd6a5b2d09ee68ull},
+    {20u, 2, 11, 2, 2, "expert", 0xff5742e0ade646eeull, "expert"},
+    {21u, 3, 11, 2, 2, "normal", 0x53b295b5e1d3a98dull, "expert"},
+    {22u, 4, 11, 2, 2, "expert", 0x30e684e31e2e789eull},
 };
 
 static std::string pinned_args(const PinnedLog &c)
