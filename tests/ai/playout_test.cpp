@@ -206,4 +206,38 @@ TEST(Playout, TheLastCardScoresNoSweepWithoutTheLastSweep)
     }
 }
 
+// Only a capture with the hand's last card, the deck spent, loses its sweep; a steal, which plays no
+// hand card, always sweeps.
+TEST(Playout, OnlyTheHandsLastCardLosesItsSweep)
+{
+    // Table: 5 of coins and 4 of cups, which player 1's 6 of swords takes, or a steal of both.
+    struct Case {
+        const char *name;
+        bool steal;
+        int deck_left;
+        Card other;  // player 0's card
+        int sweeps;
+    } cases[] = {
+        {"the last card", false, 0, none(), 0},
+        {"the other still holds a card", false, 0, C(2, 3), 1},
+        {"the last card of a round", false, 6, none(), 1},
+        {"a steal", true, 0, none(), 1},
+    };
+    for (const Case &c : cases) {
+        clear_position(2);
+        settings.rule_set = RULES_NO_LAST_SWEEP;
+        put_table({{0, C(5, 0)}, {1, C(4, 1)}});
+        put_hand(1, C(6, 2), none(), none());
+        put_hand(0, c.other, none(), none());
+        Playout g = playout_of_game();
+        g.at.deck_left = c.deck_left;
+        if (c.steal)
+            take_slots(g, 1, 3u);
+        else
+            capture(g, 1, 0, 3u);
+        EXPECT_EQ(g.at.table_held, 0u) << c.name;
+        EXPECT_EQ(g.at.sheets[1].sweeps, c.sweeps) << c.name;
+    }
+}
+
 }  // namespace
