@@ -1,7 +1,7 @@
 // The game's twelve achievements and their registration at start-up.
 #include "app/achievement_catalogue.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "exp/exp.h"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 
 #include "ai/ai.h"
 #include "ai/expert.h"
-#include "app/app_state.h"
-#include "app/cost_marks.h"
-#include "app/sound.h"
+#include "app/device/sound.h"
+#include "app/session/cost_marks.h"
+#include "app/state/app_state.h"
 #include "exp/exp.h"
 #include "game/output.h"
 #include "game/players.h"

@@ -1,19 +1,20 @@
 // The frame loop and its table of events.
 #include "app/frame_loop.h"
 
-#include "app/app_state.h"
-#include "app/cursor.h"
-#include "app/displays.h"
-#include "app/draw.h"
-#include "app/frame_input.h"
-#include "app/frame_timing.h"
-#include "app/gpio_buttons.h"
-#include "app/hint.h"
-#include "app/menu.h"
-#include "app/records_screen.h"
-#include "app/settings_file.h"
-#include "app/sound.h"
-#include "app/touch_stylus.h"
+#include "app/device/frame_pace.h"
+#include "app/device/gpio_buttons.h"
+#include "app/device/sound.h"
+#include "app/device/touch_stylus.h"
+#include "app/screen/cursor.h"
+#include "app/screen/displays.h"
+#include "app/screen/frame_timing.h"
+#include "app/screen/hint.h"
+#include "app/screen/menu.h"
+#include "app/screen/records_screen.h"
+#include "app/screen/redraw.h"
+#include "app/session/frame_input.h"
+#include "app/state/app_state.h"
+#include "app/store/settings_file.h"
 #include "game/rules.h"
 #include "game/state.h"
 
@@ -188,15 +189,10 @@ bool dispatch_events(void)
     return taken;
 }
 
-void run_frame(void)
+// The frame's input and what follows from it, up to the frame's redraw; false when a display started,
+// whose first frame follows at once, the picture just drawn its own.
+static bool take_frame_input(void)
 {
-    // A display's frames take the window's close and uncovering alone: taps, keys and buttons wait.
-    if (display_running()) {
-        run_display_frame();
-        return;
-    }
-    begin_frame();
-    const Uint32 frame_end = frame_clock() + FRAME_MS;
     // Input that came in since the last frame moves the pointer before it is read.
     SDL_PumpEvents();
 #ifdef TOLVANDA_HANDHELD
@@ -207,11 +203,25 @@ void run_frame(void)
     const bool input_taken = dispatch_events();
     if (!display_running() && screen_mode == GAME_SCREEN)
         show_display(advance_turns());
-    // A display's first frame follows at once, the picture just drawn its own.
     if (display_running())
-        return;
+        return false;
     update_screen(screen, input_taken);
+    return true;
+}
+
+void run_frame(void)
+{
+    begin_frame();
+    // A display's frames take the window's close and uncovering alone: taps, keys and buttons wait.
+    const bool displaying = display_running();
+    const Uint32 frame_end = displaying ? display_frame_end() : frame_clock() + FRAME_MS;
+    if (displaying)
+        draw_display_frame(frame_end);
+    else if (!take_frame_input())
+        return;
     wait_for(frame_end);
+    if (displaying)
+        end_display_frame();
 }
 
 void run_frame_loop(void)

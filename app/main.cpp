@@ -1,7 +1,7 @@
 // The entry point of the game program.
-#include "app/frame_input.h"
 #include "app/frame_loop.h"
-#include "app/run_options.h"
+#include "app/session/frame_input.h"
+#include "app/session/run_options.h"
 #include "app/startup.h"
 
 int main(int argc, char **argv)

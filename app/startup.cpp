@@ -2,17 +2,18 @@
 #include "app/startup.h"
 
 #include "app/achievement_catalogue.h"
-#include "app/app_state.h"
+#include "app/device/gpio_buttons.h"
+#include "app/device/play_lock.h"
+#include "app/device/sound.h"
+#include "app/device/touch_stylus.h"
 #include "app/engine_binding.h"
-#include "app/frame_input.h"
-#include "app/gpio_buttons.h"
-#include "app/images.h"
-#include "app/play_lock.h"
-#include "app/records.h"
-#include "app/saved_game.h"
-#include "app/settings_file.h"
-#include "app/sound.h"
-#include "app/touch_stylus.h"
+#include "app/saved_part.h"
+#include "app/screen/images.h"
+#include "app/session/frame_input.h"
+#include "app/state/app_state.h"
+#include "app/store/records.h"
+#include "app/store/saved_game.h"
+#include "app/store/settings_file.h"
 #include "game/dice.h"
 
 #include <SDL/SDL.h>
@@ -104,7 +105,7 @@ bool start_up(int *status)
     load_remembered_settings(settings_path);
     start_sound();
     bind_engine_output();
-    bind_saved_match();
+    bind_saved_match(game_saved_part);
     look_for_saved_match();
     load_records();
     quit_requested = 0;

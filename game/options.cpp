@@ -26,7 +26,7 @@ const MatchOption match_options[MATCH_OPTION_COUNT] = {
      3,
      {{RULES_SIMPLE, "0", {"Sencillas", "Simple"}, "msencillas"},
       {RULES_COMPLETE, "1", {"Completas", "Complete"}, "mcompletas"},
-      {RULES_NO_LAST_SWEEP, "2", {"Sin \xfaltima", "No last sweep"}, "msinultima"}},
+      {RULES_NO_STEALS, "2", {"Sin robos", "No steals"}, "msinrobos"}},
      0},
     {"level",
      "--level",

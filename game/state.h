@@ -54,9 +54,9 @@ struct GameState {
 
 // A match's rule set and its computer players' level; settings and stored files hold these numbers.
 enum RuleSet {
-    RULES_SIMPLE = 0,         // "sencillas"
-    RULES_COMPLETE = 1,       // "completas"
-    RULES_NO_LAST_SWEEP = 2,  // "sin \xfaltima": sencillas, but a hand's last card scores no sweep
+    RULES_SIMPLE = 0,     // "sencillas"
+    RULES_COMPLETE = 1,   // "completas"
+    RULES_NO_STEALS = 2,  // "sin robos": sencillas, with no steal of the card laid last
 };
 enum Level {
     LEVEL_NORMAL = 0,  // the default

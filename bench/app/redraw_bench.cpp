@@ -1,10 +1,11 @@
 // The cost of one frame of redraw_screen on a 16-bit screen of SDL's dummy video driver, with the
 // game's own pictures and font. Under callgrind, redraw_screen's inclusive cost over its calls gives
 // the instructions per frame.
-#include "app/app_state.h"
-#include "app/displays.h"
-#include "app/draw.h"
-#include "app/images.h"
+#include "app/frame_loop.h"
+#include "app/screen/displays.h"
+#include "app/screen/images.h"
+#include "app/screen/redraw.h"
+#include "app/state/app_state.h"
 #include "exp/exp.h"
 #include "exp/popup.h"
 #include "game/state.h"
@@ -78,7 +79,7 @@ static void BM_move_display(benchmark::State &state)
     for (auto _ : state) {
         show_display(Display{DISPLAY_MOVE, 150, 1});
         while (display_running())
-            run_display_frame();
+            run_frame();
     }
 }
 BENCHMARK(BM_move_display)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

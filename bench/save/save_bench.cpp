@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/whole_file.h"
+#include "app/device/whole_file.h"
 #include "bench/save/saved_position.h"
 #include "game/saved_match.h"
 

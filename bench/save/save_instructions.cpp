@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/whole_file.h"
+#include "app/device/whole_file.h"
 #include "bench/save/saved_position.h"
 #include "game/saved_match.h"
 

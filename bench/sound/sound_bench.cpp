@@ -1,6 +1,6 @@
 // The mixer's work for one buffer of the device (512 samples, 23 ms at 22,050 Hz) with none to all of
 // its voices sounding, as the audio thread's callback does it. Run from the source tree, where sounds/ is.
-#include "app/sound.h"
+#include "app/device/sound.h"
 
 #include <benchmark/benchmark.h>
 

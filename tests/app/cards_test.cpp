@@ -1,5 +1,5 @@
 // Cards on the table and in the seats: faces, backs, the shade, gaps, and the three-row table.
-#include "app/draw.h"
+#include "app/screen/game_screen.h"
 #include "game/layout.h"
 #include "screen_fixture.h"
 

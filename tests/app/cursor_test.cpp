@@ -1,7 +1,7 @@
 // The key and button cursor: where each key takes it on the menu and the table, and its taps.
-#include "app/cursor.h"
-#include "app/draw.h"
 #include "app/frame_loop.h"
+#include "app/screen/cursor.h"
+#include "app/screen/redraw.h"
 #include "events.h"
 #include "screen_fixture.h"
 

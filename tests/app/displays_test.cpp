@@ -1,8 +1,9 @@
 // What the rules stop to show, on the screen: each kind's line and place over the picture, its frames
 // counted out by the frame loop, and the input that waits for the frame after it.
-#include "app/displays.h"
-#include "app/draw.h"
 #include "app/frame_loop.h"
+#include "app/screen/displays.h"
+#include "app/screen/draw.h"
+#include "app/screen/redraw.h"
 #include "events.h"
 #include "screen_fixture.h"
 

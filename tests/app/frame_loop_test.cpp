@@ -1,8 +1,8 @@
 // The frame loop's event table, the taps on the game screen and the king check before them.
-#include "app/displays.h"
-#include "app/draw.h"
 #include "app/engine_binding.h"
 #include "app/frame_loop.h"
+#include "app/screen/displays.h"
+#include "app/screen/redraw.h"
 #include "events.h"
 #include "game/achievement_ids.h"
 #include "game/dice.h"

@@ -1,6 +1,6 @@
 // The handheld's button state word read from a stand-in file of words: each change becomes the
 // joystick 0 event the frame loop handles, in the layout the device's header gives.
-#include "app/gpio_buttons.h"
+#include "app/device/gpio_buttons.h"
 #include "screen_fixture.h"
 
 #include <SDL/SDL.h>

@@ -1,7 +1,7 @@
 // The coach's hint: H or the handheld's Y selects Experto's table cards and frames its hand card, on the
 // human's turn only, and the frame goes once the human has played.
-#include "app/draw.h"
 #include "app/frame_loop.h"
+#include "app/screen/redraw.h"
 #include "events.h"
 #include "game/layout.h"
 #include "game/rules.h"

@@ -1,8 +1,9 @@
 // The frame loop keeps its last picture while nothing it is drawn from changed: what it keeps is always
 // what a full redraw would draw, and a display flips the popup while it moves.
-#include "app/displays.h"
-#include "app/draw.h"
 #include "app/frame_loop.h"
+#include "app/screen/displays.h"
+#include "app/screen/draw.h"
+#include "app/screen/redraw.h"
 #include "events.h"
 #include "exp/exp.h"
 #include "screen_fixture.h"

@@ -1,6 +1,6 @@
 // The menu: its pictures at their places, and the tap rectangles at their bounds.
 #include "ai/expert.h"
-#include "app/draw.h"
+#include "app/screen/redraw.h"
 #include "game/players.h"
 #include "screen_fixture.h"
 

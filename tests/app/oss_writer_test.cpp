@@ -1,9 +1,9 @@
 // The handheld's OSS writer on stand-ins for a card, real files and pipes: the very samples the mixer
 // makes, by the frames' clock, none lost behind a full pipe, and the devices it cannot use refused.
-#include "app/frame_timing.h"
-#include "app/oss_writer.h"
-#include "app/sound.h"
-#include "app/wav_file.h"
+#include "app/device/frame_pace.h"
+#include "app/device/oss_writer.h"
+#include "app/device/sound.h"
+#include "app/device/wav_file.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST_F(OssWriterTest, AFileGetsTheMixersSamplesByTheFramesClock)
     sound_volume = 3;
     const std::string path = dir + "/dsp";
     std::ofstream(path).put('x');  // a file with bytes of its own, which the device's open keeps
-    ASSERT_EQ(open_oss_writer(path.c_str()), nullptr);
+    ASSERT_EQ(open_oss_writer(path.c_str(), mix_sound), nullptr);
     for (int frame = 0; frame < frames; frame++) {
         run_frames(schedule, frame, frame + 1);
         struct stat info;
@@ -131,7 +131,7 @@ TEST_F(OssWriterTest, AFileGetsTheMixersSamplesByTheFramesClock)
 
     // Opened again, the device starts a new clock: the next frames write from the file's end on, the
     // first of them 220 samples, whatever half sample the last clock had left over.
-    ASSERT_EQ(open_oss_writer(path.c_str()), nullptr);
+    ASSERT_EQ(open_oss_writer(path.c_str(), mix_sound), nullptr);
     run_frames({}, 0, 1);
     EXPECT_EQ(file_bytes(path).size(), 1 + expected.size() + 2 * samples_after(1));
     run_frames({}, 1, 2);
@@ -146,7 +146,7 @@ TEST_F(OssWriterTest, AClosedDevicesWaitingSamplesAreDropped)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    ASSERT_EQ(open_oss_writer(pipe.c_str()), nullptr);
+    ASSERT_EQ(open_oss_writer(pipe.c_str(), mix_sound), nullptr);
     alarm(20);
     run_frames({{0, SOUND_WIN}}, 0, 400);
     alarm(0);
@@ -156,7 +156,7 @@ TEST_F(OssWriterTest, AClosedDevicesWaitingSamplesAreDropped)
     close_oss_writer();
     close(reader);
     std::ofstream(file).flush();
-    ASSERT_EQ(open_oss_writer(file.c_str()), nullptr);
+    ASSERT_EQ(open_oss_writer(file.c_str(), mix_sound), nullptr);
     run_frames({}, 0, 1);
     EXPECT_EQ(file_bytes(file).size(), (size_t)(2 * samples_after(1)));
 }
@@ -170,7 +170,7 @@ TEST_F(OssWriterTest, AFullPipeLosesNothingAndNoFrameWaits)
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    ASSERT_EQ(open_oss_writer(path.c_str()), nullptr);
+    ASSERT_EQ(open_oss_writer(path.c_str(), mix_sound), nullptr);
     // A frame that waited on the full pipe would wait for ever: the alarm ends the tests instead.
     alarm(20);
     run_frames(schedule, 0, 400);
@@ -208,17 +208,17 @@ TEST_F(OssWriterTest, RefusesWhatCannotPlayAndTakesStandIns)
         {"a pipe nobody reads", dir + "/unread", "No such device or address"},
     };
     for (const auto &c : cases) {
-        const char *why = open_oss_writer(c.path.c_str());
+        const char *why = open_oss_writer(c.path.c_str(), mix_sound);
         ASSERT_NE(why, nullptr) << c.what;
         EXPECT_EQ(std::string(why), c.path + ": " + c.why) << c.what;
         EXPECT_EQ(write_oss_frame(), nullptr) << c.what << ": nothing open, nothing to fail";
     }
     // A device that answers OSS requests with EINVAL rather than ENOTTY is no card either: it takes the
     // bytes as they come.
-    ASSERT_EQ(open_oss_writer("/dev/urandom"), nullptr);
+    ASSERT_EQ(open_oss_writer("/dev/urandom", mix_sound), nullptr);
     EXPECT_EQ(write_oss_frame(), nullptr);
     // /dev/full knows no OSS request, so it stands in; its writes fail.
-    ASSERT_EQ(open_oss_writer("/dev/full"), nullptr);
+    ASSERT_EQ(open_oss_writer("/dev/full", mix_sound), nullptr);
     const char *why = write_oss_frame();
     ASSERT_NE(why, nullptr);
     EXPECT_EQ(std::string(why), "/dev/full: No space left on device");

@@ -1,5 +1,7 @@
 // The panel shapes, the table's green and the seat colours for two, three and four players.
-#include "app/draw.h"
+#include "app/screen/draw.h"
+#include "app/screen/game_screen.h"
+#include "app/screen/redraw.h"
 #include "screen_fixture.h"
 
 using PanelTest = ScreenTest;

@@ -1,8 +1,9 @@
 // The Récords screen: every text whole on the screen and clear of the others and of the button, and the
 // ways there and back by stylus, keys and buttons.
 #include "app/frame_loop.h"
-#include "app/records.h"
-#include "app/records_screen.h"
+#include "app/screen/records_screen.h"
+#include "app/screen/redraw.h"
+#include "app/store/records.h"
 #include "events.h"
 #include "screen_fixture.h"
 

@@ -1,7 +1,7 @@
 // The records: counted over simulated matches, runs of wins, and bad files refused, moved aside and
 // started again.
 #include "ai/expert.h"
-#include "app/records.h"
+#include "app/store/records.h"
 #include "game/dice.h"
 #include "game/output.h"
 #include "game/players.h"

@@ -1,9 +1,9 @@
 // Recorded sessions: the file's format, a bad file refused by the program, a session recorded in the
 // frame loop and replayed to the same frames, and a replay's frames alike however fast it runs.
-#include "app/frame_input.h"
 #include "app/frame_loop.h"
-#include "app/replay_file.h"
-#include "app/run_options.h"
+#include "app/session/frame_input.h"
+#include "app/session/replay_file.h"
+#include "app/session/run_options.h"
 #include "events.h"
 #include "screen_fixture.h"
 

@@ -1,9 +1,10 @@
 // The game's saved match: "Seguir" only for a sound file, bad files moved aside with one line, the match
 // put back screen and all, removed at the match's end, replaced by "Jugar", and a failed write harmless.
-#include "app/draw.h"
 #include "app/frame_loop.h"
-#include "app/records.h"
-#include "app/saved_game.h"
+#include "app/saved_part.h"
+#include "app/screen/redraw.h"
+#include "app/store/records.h"
+#include "app/store/saved_game.h"
 #include "events.h"
 #include "game/rules.h"
 #include "game/saved_match.h"
@@ -63,7 +64,7 @@ protected:
     static void play_to_the_humans_turn(void)
     {
         engine_output.match_over = [] { screen_mode = MENU_SCREEN; };
-        bind_saved_match();
+        bind_saved_match(game_saved_part);
         settings = MatchSettings{3, 21, RULES_COMPLETE, LEVEL_NORMAL};
         seed_dice(5);
         screen_mode = GAME_SCREEN;

@@ -1,8 +1,9 @@
 // Killed at seeded moments while it plays and saves match after match, the game leaves a saved match
 // and records that are each whole and sound, or no file at all; never a torn or unreadable one.
 #include "ai/expert.h"
-#include "app/records.h"
-#include "app/saved_game.h"
+#include "app/saved_part.h"
+#include "app/store/records.h"
+#include "app/store/saved_game.h"
 #include "game/dice.h"
 #include "game/output.h"
 #include "game/players.h"
@@ -39,7 +40,7 @@ enum {
     saved_match_path = dir + "/tolvanda.sav";
     records_path = dir + "/tolvanda.rec";
     load_records();
-    bind_saved_match();
+    bind_saved_match(game_saved_part);
     seed_dice(seed);
     for (int m = 0;; m++) {
         settings = MatchSettings{2 + m % 3, 11, m % 2, LEVEL_NORMAL};

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "ai/ai.h"
-#include "app/app_state.h"
-#include "app/cursor.h"
-#include "app/displays.h"
-#include "app/draw.h"
 #include "app/frame_loop.h"
-#include "app/frame_timing.h"
-#include "app/hint.h"
-#include "app/images.h"
-#include "app/menu.h"
+#include "app/screen/cursor.h"
+#include "app/screen/displays.h"
+#include "app/screen/draw.h"
+#include "app/screen/frame_timing.h"
+#include "app/screen/hint.h"
+#include "app/screen/images.h"
+#include "app/screen/menu.h"
+#include "app/state/app_state.h"
 #include "game/output.h"
 #include "game/state.h"
 

@@ -1,9 +1,9 @@
 // The remembered settings: the text read strictly, the file read at start-up into the menu and the
 // sound, and written the safe way only when something changed.
-#include "app/draw.h"
+#include "app/device/sound.h"
 #include "app/frame_loop.h"
-#include "app/settings_file.h"
-#include "app/sound.h"
+#include "app/screen/redraw.h"
+#include "app/store/settings_file.h"
 #include "events.h"
 #include "screen_fixture.h"
 

@@ -1,12 +1,12 @@
 // The sound effects: the reader of their files, the mixer and its volume, which effect each moment of
 // the game plays, and the menu's switch and the volume keys.
-#include "app/draw.h"
+#include "app/device/sound.h"
+#include "app/device/wav_file.h"
 #include "app/engine_binding.h"
-#include "app/frame_input.h"
 #include "app/frame_loop.h"
-#include "app/settings_file.h"
-#include "app/sound.h"
-#include "app/wav_file.h"
+#include "app/screen/redraw.h"
+#include "app/session/frame_input.h"
+#include "app/store/settings_file.h"
 #include "events.h"
 #include "exp/exp.h"
 #include "exp/popup.h"

@@ -1,6 +1,6 @@
 // Taps reach what is drawn: over every pixel of the screen, in both table layouts and with the hand, a tap
 // reaches the card shown there, and every pixel that answered a slot's tap rectangle still answers it.
-#include "app/draw.h"
+#include "app/screen/game_screen.h"
 #include "game/layout.h"
 #include "screen_fixture.h"
 

@@ -1,5 +1,7 @@
 // The shadowed text primitive, the panel of counts and the point totals at their places.
-#include "app/draw.h"
+#include "app/screen/draw.h"
+#include "app/screen/game_screen.h"
+#include "app/screen/redraw.h"
 #include "screen_fixture.h"
 
 #include <string>

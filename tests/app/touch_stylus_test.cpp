@@ -1,6 +1,6 @@
 // The F200's stylus read from stand-in files of touch events and pointercal files: the mouse events
 // posted and where they put SDL's pointer, which is where the frame taps.
-#include "app/touch_stylus.h"
+#include "app/device/touch_stylus.h"
 #include "screen_fixture.h"
 
 #include <SDL/SDL.h>

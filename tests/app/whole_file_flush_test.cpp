@@ -1,7 +1,7 @@
 // The flushes of a replaced file, seen in the calls it makes: the program is linked with rename and fsync
 // wrapped (-Wl,--wrap), and each call is noted before it is passed on. A power cut after the rename must
 // find the new bytes on the disk, and the rename itself there.
-#include "app/whole_file.h"
+#include "app/device/whole_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The game's own files: whole reads with a size bound, and replacements that keep the old file on failure.
-#include "app/whole_file.h"
+#include "app/device/whole_file.h"
 
 #include <gtest/gtest.h>
 

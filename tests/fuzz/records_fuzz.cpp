@@ -1,5 +1,5 @@
 // The reader of the records (tolvanda.rec), on bytes in memory, as given and with the checksum made right.
-#include "app/records.h"
+#include "app/store/records.h"
 #include "tests/fuzz/checksummed_input.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The reader of the remembered settings, on bytes in memory: what it accepts is in range and reads back
 // the same once written; what it refuses leaves the settings as they were.
-#include "app/settings_file.h"
+#include "app/store/settings_file.h"
 #include "game/state.h"
 
 #include <cstdlib>

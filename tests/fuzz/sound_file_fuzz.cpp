@@ -1,5 +1,5 @@
 // The reader of the game's sound files, on bytes in memory: an accepted file's samples lie inside it.
-#include "app/wav_file.h"
+#include "app/device/wav_file.h"
 
 #include <cstdlib>
 #include <vector>

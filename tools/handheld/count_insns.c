@@ -15,7 +15,7 @@
 QEMU_PLUGIN_EXPORT int qemu_plugin_version = QEMU_PLUGIN_VERSION;
 
 enum { ARM_GETPPID = 64 };
-#define MARK_MAGIC 0x746f6c76u /* the game's app/cost_marks.h */
+#define MARK_MAGIC 0x746f6c76u /* the game's app/session/cost_marks.h */
 #define HELPER_PAGE 0xffff0000u
 
 static uint64_t executed; /* the game runs one thread: one counter, added to inline */

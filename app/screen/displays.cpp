@@ -1,0 +1,116 @@
+// What the rules stop to show: the texts and places of each kind, and the frames of the display running.
+#include "app/screen/displays.h"
+
+#include "app/device/frame_pace.h"
+#include "app/screen/draw.h"
+#include "app/screen/frame_timing.h"
+#include "app/screen/redraw.h"
+#include "app/session/frame_input.h"
+#include "app/state/app_state.h"
+#include "exp/exp.h"
+
+#include <cstdio>
+
+// How a kind of display looks: a line of white text at (x, y), over a fresh redraw or over the picture
+// already on the screen.
+struct DisplayLook {
+    const char *text;  // null: none, or the winner's, which names the winner
+    int x, y;
+    bool redraws;
+};
+
+static const DisplayLook looks[] = {
+    {nullptr, 0, 0, false},                        // DISPLAY_NONE
+    {nullptr, 0, 0, true},                         // DISPLAY_MOVE
+    {"Escoba de mano.", 110, 120, true},           // DISPLAY_OPENING_SWEEP
+    {"Ultimas cartas.", 120, 110, true},           // DISPLAY_LAST_CARDS
+    {"Nueva mano. Barajando...", 100, 110, true},  // DISPLAY_NEW_HAND
+    {nullptr, 100, 120, false},                    // DISPLAY_WINNER, over the new hand's notice
+};
+
+// The display running; its frames and start live until it ends.
+static struct {
+    int frames;        // 0: none running
+    int next;          // its next frame, from 0
+    Uint32 start;      // frame_clock as its first frame began
+    bool drawn_since;  // something drew on the screen since the display last compared it with the shown picture
+} held;
+
+void show_display(Display display)
+{
+    // A closed window ends the program: the displays still due are not shown, and the rules play on to
+    // where they wait, saving the match on the way.
+    if (quit_requested && screen_mode == GAME_SCREEN)
+        skip_displays(display);
+    if (quit_requested || display.kind == DISPLAY_NONE)
+        return;
+    const DisplayLook &look = looks[display.kind];
+    if (look.redraws)
+        redraw_screen(screen);
+    char winner_line[40];
+    const char *text = look.text;
+    if (display.kind == DISPLAY_WINNER) {
+        if (display.player == 0)
+            snprintf(winner_line, sizeof winner_line, "Has ganado la partida.");
+        else
+            snprintf(winner_line, sizeof winner_line, "Ha ganado el jugador %i.", display.player + 1);
+        text = winner_line;
+    }
+    if (text)
+        draw_text_shadowed(screen, text, look.x, look.y, 255, 255, 255);
+    // The text is not part of the game screen: the frame loop's next redraw draws it away.
+    forget_kept_picture();
+    held.frames = display.frames;
+    held.next = 0;
+    held.drawn_since = true;
+}
+
+bool display_running(void)
+{
+    return held.frames > 0;
+}
+
+Uint32 display_frame_end(void)
+{
+    // Frame i ends 10 (i + 1) ms after the start whatever its flip costs, so a display lasts its frames
+    // of 10 ms.
+    if (held.next == 0)
+        held.start = frame_clock();
+    return held.start + FRAME_MS * (Uint32)(held.next + 1);
+}
+
+void draw_display_frame(Uint32 frame_end)
+{
+    if (exp_popup_pending())
+        held.drawn_since = true;
+    exp_popup_draw();
+    // A frame already past its end skips its flip and the next one shows the popup. An untouched screen
+    // that was compared already would compare equal: the comparison is skipped.
+    if ((Sint32)(frame_end - frame_clock()) > 0 && (held.drawn_since || flip_due())) {
+        present_screen(screen);
+        held.drawn_since = false;
+    }
+    watch_display_events();
+}
+
+void end_display_frame(void)
+{
+    held.next++;
+    if (held.next < held.frames && !quit_requested)
+        return;
+    held.frames = 0;
+    // Only the game screen shows what the rules stop for (the match's end comes back to the menu after
+    // its display).
+    if (screen_mode == GAME_SCREEN)
+        show_display(advance_turns());
+    if (!display_running())
+        update_screen(screen, false);
+}
+
+void reset_display(void)
+{
+    held.frames = 0;
+    held.next = 0;
+    held.start = 0;
+    held.drawn_since = false;
+}

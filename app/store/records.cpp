@@ -1,0 +1,153 @@
+// The records: counted at a match's end or abandonment, written whole, read back checked.
+#include "app/store/records.h"
+
+#include "app/device/whole_file.h"
+#include "game/bytes.h"
+#include "game/envelope.h"
+#include "game/rules.h"
+
+#include <cstdio>
+#include <limits>
+
+Records records;
+std::string records_path = "tolvanda.rec";
+
+enum {
+    RECORDS_VERSION = 1,
+    FIELDS = sizeof(RecordLine) / sizeof(int32_t),
+    MAX_READ = 4096,  // more is surely no records file, and is refused as one too long
+};
+static const Envelope envelope = {"TOLVANDA RECORDS\n", RECORDS_VERSION, "records file",
+                                  RECORD_LEVELS *RECORD_PLAYER_COUNTS *FIELDS * 4};
+
+RecordLine &record_line(const MatchSettings &rules)
+{
+    const int level = rules.level == LEVEL_EXPERT ? LEVEL_EXPERT : LEVEL_NORMAL;
+    int players = rules.player_count - 2;
+    if (players < 0 || players >= RECORD_PLAYER_COUNTS)
+        players = 0;
+    return records.lines[level][players];
+}
+
+// Counts grow by saturating, so that a counter at its limit stays there rather than turning negative.
+static void add_to(int32_t &counter, int64_t amount)
+{
+    const int64_t sum = static_cast<int64_t>(counter) + amount;
+    counter = static_cast<int32_t>(sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                                             : sum);
+}
+
+void count_finished_match(const MatchSettings &rules, const GameState &state)
+{
+    const int n = rules.player_count;
+    const int sides = n == 4 ? 2 : n;
+    int totals[MAX_PLAYERS] = {};
+    int conceded = 0;
+    for (int side = 0; side < sides; side++) {
+        totals[side] = state.sheets[side].points;
+        if (side != 0)
+            conceded += totals[side];
+    }
+    const bool won = match_winner(totals, sides, rules.target_points) == 0;
+    RecordLine &line = record_line(rules);
+    add_to(line.played, 1);
+    add_to(won ? line.won : line.lost, 1);
+    add_to(line.points_made, totals[0]);
+    add_to(line.points_conceded, conceded);
+    add_to(line.sweeps, state.match_sweeps);
+    line.current_run = won ? line.current_run + (line.current_run < std::numeric_limits<int32_t>::max()) : 0;
+    if (line.current_run > line.best_run)
+        line.best_run = line.current_run;
+}
+
+void count_abandoned_match(const MatchSettings &rules)
+{
+    RecordLine &line = record_line(rules);
+    add_to(line.played, 1);
+    add_to(line.abandoned, 1);
+    line.current_run = 0;
+}
+
+std::vector<uint8_t> encode_records(const Records &from)
+{
+    std::vector<uint8_t> out = open_envelope(envelope);
+    for (const auto &level : from.lines)
+        for (const RecordLine &line : level) {
+            const int32_t values[FIELDS] = {line.played,    line.won,         line.lost,
+                                            line.abandoned, line.points_made, line.points_conceded,
+                                            line.sweeps,    line.best_run,    line.current_run};
+            for (int32_t value : values)
+                put_le32(out, static_cast<uint32_t>(value));
+        }
+    close_envelope(out);
+    return out;
+}
+
+// The counts of a line agree: no negative count, the played ones split into won, lost and abandoned,
+// and the current run within the best and the wins.
+static bool line_is_sound(const RecordLine &line)
+{
+    const int32_t values[FIELDS] = {line.played,          line.won,    line.lost,     line.abandoned,  line.points_made,
+                                    line.points_conceded, line.sweeps, line.best_run, line.current_run};
+    for (int32_t value : values)
+        if (value < 0)
+            return false;
+    const int64_t split = static_cast<int64_t>(line.won) + line.lost + line.abandoned;
+    return split == line.played && line.current_run <= line.best_run && line.best_run <= line.won;
+}
+
+bool decode_records(const uint8_t *bytes, size_t size, Records *out, std::string *error)
+{
+    const uint8_t *at;
+    size_t body_size;
+    if (!check_envelope(envelope, bytes, size, &at, &body_size, error))
+        return false;
+    Records read;
+    for (auto &level : read.lines)
+        for (RecordLine &line : level) {
+            int32_t values[FIELDS];
+            for (int32_t &value : values) {
+                value = static_cast<int32_t>(get_le32(at));
+                at += 4;
+            }
+            line = RecordLine{values[0], values[1], values[2], values[3], values[4],
+                              values[5], values[6], values[7], values[8]};
+            if (!line_is_sound(line)) {
+                *error = "counts that disagree";
+                return false;
+            }
+        }
+    *out = read;
+    return true;
+}
+
+void load_records(void)
+{
+    records = Records{};
+    std::vector<unsigned char> bytes;
+    if (!read_whole_file(records_path, bytes, MAX_READ)) {
+        FILE *exists = fopen(records_path.c_str(), "rb");
+        if (!exists)
+            return;
+        fclose(exists);
+        bytes.clear();
+    }
+    std::string error;
+    if (decode_records(bytes.data(), bytes.size(), &records, &error))
+        return;
+    fprintf(stderr, "tolvanda: %s refused: %s; moved aside to %s.bad, the counting starts again\n",
+            records_path.c_str(), error.c_str(), records_path.c_str());
+    rename(records_path.c_str(), (records_path + ".bad").c_str());
+    records = Records{};
+}
+
+bool save_records(void)
+{
+    return replace_whole_file(records_path, encode_records(records));
+}
+
+void reset_records(void)
+{
+    records = Records{};
+    records_path = "tolvanda.rec";
+}
