@@ -18,8 +18,7 @@ int random_below(Random &random, int bound)
     return static_cast<int>((static_cast<uint64_t>(next_random(random)) * static_cast<uint32_t>(bound)) >> 32);
 }
 
-// Credits the cards of slots to player and empties them; true when that clears the table.
-static bool clear_slots(Playout &g, int player, uint32_t slots)
+void take_slots(Playout &g, int player, uint32_t slots)
 {
     for (uint32_t taken = slots; taken != 0; taken &= taken - 1) {
         const int slot = lowest_slot(taken);
@@ -27,30 +26,7 @@ static bool clear_slots(Playout &g, int player, uint32_t slots)
         g.at.table[slot] = NO_CARD;
     }
     g.at.table_held &= ~slots;
-    return g.at.table_held == 0;
-}
-
-static bool hand_empty(const Playout &g, int player)
-{
-    for (int card : g.at.hands[player])
-        if (card != NO_CARD)
-            return false;
-    return true;
-}
-
-static bool hand_played_out(const Playout &g)
-{
-    if (g.at.deck_left > 0)
-        return false;
-    for (int p = 0; p < g.at.players; p++)
-        if (!hand_empty(g, p))
-            return false;
-    return true;
-}
-
-void take_slots(Playout &g, int player, uint32_t slots)
-{
-    if (clear_slots(g, player, slots))
+    if (g.at.table_held == 0)
         g.at.sheets[player].sweeps++;
 }
 
@@ -60,8 +36,7 @@ void capture(Playout &g, int player, int hand_slot, uint32_t slots)
     credit_sheet(g.at.sheets[player], card);
     card = NO_CARD;
     g.at.last_capturer = player;
-    if (clear_slots(g, player, slots) && (g.rule_set != RULES_NO_LAST_SWEEP || !hand_played_out(g)))
-        g.at.sheets[player].sweeps++;
+    take_slots(g, player, slots);
 }
 
 bool lay(Playout &g, int player, int hand_slot)
@@ -80,6 +55,8 @@ bool lay(Playout &g, int player, int hand_slot)
 
 bool greedy_steal(Playout &g, int player)
 {
+    if (g.rule_set == RULES_NO_STEALS)
+        return false;
     TableEntries entries;
     uint32_t mask;
     if (!first_steal(g.at, entries, &mask))
@@ -104,6 +81,14 @@ bool greedy_move(Playout &g, int player, Random &random)
 void pass(Playout &g)
 {
     g.to_move = g.to_move + 1 == g.at.players ? 0 : g.to_move + 1;
+}
+
+static bool hand_empty(const Playout &g, int player)
+{
+    for (int card : g.at.hands[player])
+        if (card != NO_CARD)
+            return false;
+    return true;
 }
 
 // Three cards to each player, starting with the one to move, into the slots in order.

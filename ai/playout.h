@@ -25,13 +25,13 @@ struct Playout {
 };
 
 // The moves as the rules carry them out, tables given as masks of table slots. A steal makes nobody the
-// last capturer; under RULES_NO_LAST_SWEEP the hand's last card scores no sweep; a lay on a full table is
-// refused and leaves the card in the hand (false).
+// last capturer; a lay on a full table is refused and leaves the card in the hand (false).
 void take_slots(Playout &g, int player, uint32_t slots);
 void capture(Playout &g, int player, int hand_slot, uint32_t slots);
 bool lay(Playout &g, int player, int hand_slot);
 
-// The rules' player's steal, when one is due, and its move: each true when it changed the position.
+// The rules' player's steal, when one is due (never under RULES_NO_STEALS), and its move: each true when
+// it changed the position.
 bool greedy_steal(Playout &g, int player);
 bool greedy_move(Playout &g, int player, Random &random);
 // The turn passes to the next seat.

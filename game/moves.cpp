@@ -65,17 +65,6 @@ static void take_cards(int player, const TableTake &take)
     }
 }
 
-// Whether the hand is played out: the deck used up and every hand empty.
-static bool hand_played_out(void)
-{
-    if (game.next_card < DECK_SIZE)
-        return false;
-    for (int p = 0; p < settings.player_count; p++)
-        if (hand_count(p) > 0)
-            return false;
-    return true;
-}
-
 static void count_sweep(int player)
 {
     if (table_count() != 0)
@@ -126,9 +115,7 @@ bool play_move(int player, const MoveChoice &move)
     credit_card(player, card);
     card.suit = EMPTY_SUIT;
     check_sevens_and_coins();
-    // Without the last sweep, the card that ends the hand takes the table but scores no sweep.
-    if (settings.rule_set != RULES_NO_LAST_SWEEP || !hand_played_out())
-        count_sweep(player);
+    count_sweep(player);
     return true;
 }
 
@@ -178,10 +165,12 @@ Display play_computer_turn(int player)
     if (sequence.stage == TURN_BEGINS) {
         if (seated == nullptr)
             return rule_over();
-        // Step 1. A fifteen that holds the card laid last is taken first, without playing a hand card.
+        // Step 1. A fifteen that holds the card laid last is taken first, without playing a hand card;
+        // without steals the laid card waits for a capture with a hand card.
         move = MoveChoice{-1, TableTake{}, MOVE_STEAL};
         const bool something_laid = game.last_laid_slot >= 0 && game.last_laid_slot < TABLE_SLOTS;
-        if (something_laid && seated->choose_steal(player, &move.take) && move_is_lawful(player, move))
+        const bool steals = settings.rule_set != RULES_NO_STEALS;
+        if (steals && something_laid && seated->choose_steal(player, &move.take) && move_is_lawful(player, move))
             return show_move(player, TURN_STEAL_SHOWN);
     }
     if (sequence.stage == TURN_STEAL_SHOWN)

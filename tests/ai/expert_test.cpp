@@ -281,41 +281,6 @@ TEST(Expert, TakesWhatIsPlainlyBest)
     }
 }
 
-// Experto's playouts score the hand's last card as the rules do. The jack takes the seven of cups, the
-// other's king then the ace and the 4 of coins, and the knight, the hand's last card, sweeps the 6 of
-// coins: the cards, the sevens and that sweep. The jack taking the 6 of coins and the ace leaves the king
-// nothing, so the rest comes to Experto as the leftovers: the cards, the coins and the sevens. Under the
-// simple rules both are worth three points and the heavier capture is kept; without the last sweep the
-// first is worth two.
-TEST(Expert, TheLastCardsSweepCountsOnlyWhereTheRulesScoreIt)
-{
-    struct Case {
-        int rule_set;
-        std::vector<int> slots;  // what the jack takes
-    } cases[] = {
-        {RULES_SIMPLE, {2}},
-        {RULES_NO_LAST_SWEEP, {0, 1}},
-    };
-    for (const Case &c : cases) {
-        clear_position(2);
-        settings.rule_set = c.rule_set;
-        put_table({{0, C(6, 0)}, {1, C(1, 1)}, {2, C(7, 1)}, {3, C(4, 0)}});
-        put_hand(1, C(8, 3), C(9, 3), none());
-        put_hand(0, C(10, 1), none(), none());
-        for (int i = 0; i < DECK_SIZE; i++)
-            game.captured[i] = 1;
-        for (int card : {5, 10, 16, 3, 37, 38, 19})
-            game.captured[card] = 0;
-        game.next_card = DECK_SIZE;
-        game.current_player = 1;
-        game.last_capturer = 1;
-        MoveChoice choice;
-        expert_player.choose_move(1, &choice);
-        EXPECT_EQ(choice.hand_slot, 0) << c.rule_set;
-        EXPECT_EQ(std::vector<int>(choice.take.slots, choice.take.slots + choice.take.count), c.slots) << c.rule_set;
-    }
-}
-
 TEST(Expert, AnEmptyHandPlaysNothing)
 {
     clear_position(3);

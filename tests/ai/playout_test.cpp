@@ -1,6 +1,6 @@
 // Experto's playouts move as the rules' player does: on positions of real matches every seat's steal and
-// move in a playout are the rules' player's, and a whole hand played out from its deal ends as the
-// game's own hand ended whenever the game drew no random discard.
+// move in a playout are the rules' player's (none of its steals without steals), and a whole hand played
+// out from its deal ends as the game's own hand ended whenever the game drew no random discard.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ void play_matches(void)
     if (!turns.empty())
         return;
     for (int players = 2; players <= 4; players++)
-        for (int rules = RULES_SIMPLE; rules <= RULES_NO_LAST_SWEEP; rules++)
+        for (int rules = RULES_SIMPLE; rules <= RULES_NO_STEALS; rules++)
             for (uint32_t seed = 0; seed < 6; seed++) {
                 reset_game_state();
                 reset_ai_state();
@@ -104,10 +104,12 @@ TEST(Playout, EverySeatStealsAndMovesAsTheRulesPlayer)
         const int mover = turn.mover;
         const Playout before = playout_of_game();
 
+        // Without steals the sequencer asks for none.
         TableTake take{};
+        const bool steals = settings.rule_set != RULES_NO_STEALS && normal_player.choose_steal(mover, &take);
         Playout stolen = before;
-        ASSERT_EQ(greedy_steal(stolen, mover), normal_player.choose_steal(mover, &take));
-        EXPECT_EQ(slots_gone(before, stolen), slots_of_take(take));
+        ASSERT_EQ(greedy_steal(stolen, mover), steals);
+        EXPECT_EQ(slots_gone(before, stolen), slots_of_take(steals ? take : TableTake{}));
 
         MoveChoice choice{};
         normal_player.choose_move(mover, &choice);
@@ -173,70 +175,38 @@ TEST(Playout, AHandPlayedOutFromItsDealEndsAsTheGamesDid)
     EXPECT_GT(compared, 0) << "some hands should go without a random discard";
 }
 
-// A playout's hand scores the sweeps as the rules do: player 0 sweeps the 5 of coins and the 4 of cups
-// with its 6 while player 1 still holds its 7, and its jack, the hand's last card, takes that 7 when it is
-// laid; the second sweep scores under the simple rules alone.
-TEST(Playout, TheLastCardScoresNoSweepWithoutTheLastSweep)
+// A steal open to player 1, the last card of each hand to play: the king of cups and the 5 of clubs laid
+// last. Under the simple and complete rules player 1 steals both, sweeping, and lays its 2 of cups, which
+// player 0's king of coins cannot take. Without steals the 2 is laid beside them and the king of coins
+// takes the 5.
+TEST(Playout, WithoutStealsTheCardLaidLastWaitsForAHandCard)
 {
     struct Case {
         int rule_set;
-        int sweeps, points;
+        int stealer_cards, stealer_sweeps, other_cards;
     } cases[] = {
-        {RULES_SIMPLE, 2, 5},
-        {RULES_COMPLETE, 2, 6},
-        {RULES_NO_LAST_SWEEP, 1, 4},
+        {RULES_SIMPLE, 2, 1, 0},
+        {RULES_COMPLETE, 2, 1, 0},
+        {RULES_NO_STEALS, 0, 0, 2},
     };
     for (const Case &c : cases) {
         clear_position(2);
         settings.rule_set = c.rule_set;
-        put_table({{0, C(5, 0)}, {1, C(4, 1)}});
-        put_hand(0, C(6, 2), C(8, 1), none());
-        put_hand(1, C(7, 3), none(), none());
+        put_table({{0, C(10, 1)}, {1, C(5, 3)}});
+        game.last_laid_slot = 1;
         game.next_card = DECK_SIZE;
+        put_hand(1, C(2, 1), none(), none());
+        put_hand(0, C(10, 0), none(), none());
         Playout g = playout_of_game();
-        g.to_move = 0;
+        g.to_move = 1;
         Random random{1};
+        ASSERT_EQ(greedy_steal(g, 1), c.rule_set != RULES_NO_STEALS) << c.rule_set;
+        g = playout_of_game();
+        g.to_move = 1;
         play_to_hand_end(g, random);
-        int points[MAX_PLAYERS];
-        score_playout(g, points);
-        EXPECT_EQ(g.at.sheets[0].cards, 5) << c.rule_set;
-        EXPECT_EQ(g.at.sheets[0].sweeps, c.sweeps) << c.rule_set;
-        EXPECT_EQ(points[0], c.points) << c.rule_set;
-        EXPECT_EQ(points[1], 0) << c.rule_set;
-    }
-}
-
-// Only a capture with the hand's last card, the deck spent, loses its sweep; a steal, which plays no
-// hand card, always sweeps.
-TEST(Playout, OnlyTheHandsLastCardLosesItsSweep)
-{
-    // Table: 5 of coins and 4 of cups, which player 1's 6 of swords takes, or a steal of both.
-    struct Case {
-        const char *name;
-        bool steal;
-        int deck_left;
-        Card other;  // player 0's card
-        int sweeps;
-    } cases[] = {
-        {"the last card", false, 0, none(), 0},
-        {"the other still holds a card", false, 0, C(2, 3), 1},
-        {"the last card of a round", false, 6, none(), 1},
-        {"a steal", true, 0, none(), 1},
-    };
-    for (const Case &c : cases) {
-        clear_position(2);
-        settings.rule_set = RULES_NO_LAST_SWEEP;
-        put_table({{0, C(5, 0)}, {1, C(4, 1)}});
-        put_hand(1, C(6, 2), none(), none());
-        put_hand(0, c.other, none(), none());
-        Playout g = playout_of_game();
-        g.at.deck_left = c.deck_left;
-        if (c.steal)
-            take_slots(g, 1, 3u);
-        else
-            capture(g, 1, 0, 3u);
-        EXPECT_EQ(g.at.table_held, 0u) << c.name;
-        EXPECT_EQ(g.at.sheets[1].sweeps, c.sweeps) << c.name;
+        EXPECT_EQ(g.at.sheets[1].cards, c.stealer_cards) << c.rule_set;
+        EXPECT_EQ(g.at.sheets[1].sweeps, c.stealer_sweeps) << c.rule_set;
+        EXPECT_EQ(g.at.sheets[0].cards, c.other_cards) << c.rule_set;
     }
 }
 

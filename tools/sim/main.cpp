@@ -28,8 +28,8 @@ static const char help[] =
     "  --seed N              deal from seed N (default: the current time)\n"
     "  --players 2|3|4       players at the table; four play as two pairs (default 2)\n"
     "  --target 11|21|31     points that win a match (default 31)\n"
-    "  --rules 0|1|2         0 the simple rules, 1 the complete rules, 2 the simple rules without the\n"
-    "                        last sweep (default 0)\n"
+    "  --rules 0|1|2         0 the simple rules, 1 the complete rules, 2 the simple rules without steals\n"
+    "                        (default 0)\n"
     "  --matches M           matches to play, one after another (default 1)\n"
     "  --seat0 capture|lay|normal|expert\n"
     "                        player 0 plays like a computer player, or never captures (default capture);\n"
@@ -89,7 +89,7 @@ static std::string parse_options(int argc, char **argv, Options *options)
 {
     static const int players[] = {2, 3, 4};
     static const int targets[] = {11, 21, 31};
-    static const int rules[] = {RULES_SIMPLE, RULES_COMPLETE, RULES_NO_LAST_SWEEP};
+    static const int rules[] = {RULES_SIMPLE, RULES_COMPLETE, RULES_NO_STEALS};
     for (int i = 1; i < argc; i++) {
         const std::string name = argv[i];
         if (name == "--log") {
