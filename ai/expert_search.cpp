@@ -103,6 +103,7 @@ void build_root(const PlayerView &view, Root &root)
     at.last_capturer = view.last_capturer >= 0 && view.last_capturer < at.players ? view.last_capturer : 0;
     for (int p = 0; p < MAX_PLAYERS; p++)
         at.sheets[p] = view.sheets[p];
+    root.base.rule_set = view.rule_set;
     root.base.deck_next = 0;
     root.base.to_move = view.player;
     root.unseen_count = 0;
@@ -261,7 +262,7 @@ int best_candidate_by_playouts(const PlayerView &view, const Root &root, const C
             Random draws = random;
             play_candidate(g, view.player, list.items[c], draws);
             int points[MAX_PLAYERS];
-            score_playout(g, view.rule_set, points);
+            score_playout(g, points);
             totals[c] += outcome_value(view, points);
         }
     }

@@ -55,6 +55,8 @@ bool lay(Playout &g, int player, int hand_slot)
 
 bool greedy_steal(Playout &g, int player)
 {
+    if (g.rule_set == RULES_NO_STEALS)
+        return false;
     TableEntries entries;
     uint32_t mask;
     if (!first_steal(g.at, entries, &mask))
@@ -121,7 +123,7 @@ void play_to_hand_end(Playout &g, Random &random)
     }
 }
 
-void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS])
+void score_playout(Playout &g, int points[MAX_PLAYERS])
 {
     for (uint32_t held = g.at.table_held; held != 0; held &= held - 1) {
         const int slot = lowest_slot(held);
@@ -129,5 +131,5 @@ void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS])
         g.at.table[slot] = NO_CARD;
     }
     g.at.table_held = 0;
-    hand_points(g.at.sheets, g.at.players, rule_set, points);
+    hand_points(g.at.sheets, g.at.players, g.rule_set, points);
 }

@@ -18,6 +18,7 @@ int random_below(Random &random, int bound);
 
 struct Playout {
     Position at;
+    int32_t rule_set;        // as MatchSettings
     int8_t deck[DECK_SIZE];  // the cards still to deal, from deck_next on; at.deck_left of them
     int deck_next;
     int to_move;
@@ -29,7 +30,8 @@ void take_slots(Playout &g, int player, uint32_t slots);
 void capture(Playout &g, int player, int hand_slot, uint32_t slots);
 bool lay(Playout &g, int player, int hand_slot);
 
-// The rules' player's steal, when one is due, and its move: each true when it changed the position.
+// The rules' player's steal, when one is due (never under RULES_NO_STEALS), and its move: each true when
+// it changed the position.
 bool greedy_steal(Playout &g, int player);
 bool greedy_move(Playout &g, int player, Random &random);
 // The turn passes to the next seat.
@@ -37,4 +39,4 @@ void pass(Playout &g);
 // Plays on from the player to move until the hand is over, dealing the later rounds from the deck.
 void play_to_hand_end(Playout &g, Random &random);
 // The leftovers to the last capturer, then the hand's points by side, as the rules score them.
-void score_playout(Playout &g, int rule_set, int points[MAX_PLAYERS]);
+void score_playout(Playout &g, int points[MAX_PLAYERS]);

@@ -145,7 +145,7 @@ static std::string check_settings(const MatchSettings &rules)
         return "player count " + std::to_string(n);
     if (rules.target_points != 11 && rules.target_points != 21 && rules.target_points != 31)
         return "target " + std::to_string(rules.target_points);
-    if (rules.rule_set != RULES_SIMPLE && rules.rule_set != RULES_COMPLETE)
+    if (rules.rule_set != RULES_SIMPLE && rules.rule_set != RULES_COMPLETE && rules.rule_set != RULES_NO_STEALS)
         return "rule set " + std::to_string(rules.rule_set);
     if (rules.level != LEVEL_NORMAL && rules.level != LEVEL_EXPERT)
         return "level " + std::to_string(rules.level);

@@ -165,10 +165,12 @@ Display play_computer_turn(int player)
     if (sequence.stage == TURN_BEGINS) {
         if (seated == nullptr)
             return rule_over();
-        // Step 1. A fifteen that holds the card laid last is taken first, without playing a hand card.
+        // Step 1. A fifteen that holds the card laid last is taken first, without playing a hand card;
+        // without steals the laid card waits for a capture with a hand card.
         move = MoveChoice{-1, TableTake{}, MOVE_STEAL};
         const bool something_laid = game.last_laid_slot >= 0 && game.last_laid_slot < TABLE_SLOTS;
-        if (something_laid && seated->choose_steal(player, &move.take) && move_is_lawful(player, move))
+        const bool steals = settings.rule_set != RULES_NO_STEALS;
+        if (steals && something_laid && seated->choose_steal(player, &move.take) && move_is_lawful(player, move))
             return show_move(player, TURN_STEAL_SHOWN);
     }
     if (sequence.stage == TURN_STEAL_SHOWN)

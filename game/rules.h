@@ -69,7 +69,8 @@ void score_hand(void);
 Display finish_hand(void);
 // The side that scores for player: the player, or with four players team sheet 0 or 1.
 int side_of(int player, int players);
-// What a hand's counters give each side (points indexed like side_of) under rule_set (RULES_SIMPLE or RULES_COMPLETE).
+// What a hand's counters give each side (points indexed like side_of) under rule_set; only RULES_COMPLETE
+// doubles a category, the other rule sets score alike.
 void hand_points(const ScoreSheet *counts, int players, int rule_set, int points[MAX_PLAYERS]);
 // The sheet that has won with these match totals, or -1 while the match goes on: the most points at or
 // above the target, held alone.

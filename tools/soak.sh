@@ -14,7 +14,7 @@ read -r -a LEVELS <<<"${SOAK_LEVELS:-normal expert}"
 read -r -a SEAT0_POLICIES <<<"${SOAK_SEAT0:-capture lay normal expert}"
 PLAYERS=(2 3 4)
 TARGETS=(11 21 31)
-RULES=(0 1)
+RULES=(0 1 2)
 
 total=${1:-100000}
 sim=${2:-build/tools/tolvanda-sim}

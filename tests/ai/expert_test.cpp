@@ -281,6 +281,42 @@ TEST(Expert, TakesWhatIsPlainlyBest)
     }
 }
 
+// The steal's threat weighs in Experto's choice. Its 8 of coins may take the 7 of clubs, which leaves the
+// knight of clubs and the 4 of coins for player 0's 2 of cups, a sweep; or be laid, to be taken later by
+// one of its own sevens. Player 0's 2 and ace of coins cannot take the laid 8 with a hand card, but under
+// the simple and complete rules player 0 steals it with the 7 of clubs and sweeps all the same: there
+// Experto takes, without steals it lays.
+TEST(Expert, LaysACardThatOnlyAStealCouldTakeWithoutSteals)
+{
+    struct Case {
+        int rule_set;
+        std::vector<int> slots;  // what the 8 takes
+    } cases[] = {
+        {RULES_SIMPLE, {2}},
+        {RULES_COMPLETE, {2}},
+        {RULES_NO_STEALS, {}},
+    };
+    for (const Case &c : cases) {
+        clear_position(2);
+        settings.rule_set = c.rule_set;
+        put_table({{0, C(9, 3)}, {1, C(4, 0)}, {2, C(7, 3)}});
+        put_hand(1, C(7, 2), C(8, 0), C(7, 0));
+        put_hand(0, C(2, 1), C(1, 0), none());
+        // Every card but these eight was captured earlier in the hand: Experto knows player 0's two.
+        for (int i = 0; i < DECK_SIZE; i++)
+            game.captured[i] = 1;
+        for (int card : {38, 3, 36, 26, 7, 6, 11, 0})
+            game.captured[card] = 0;
+        game.next_card = DECK_SIZE;
+        game.current_player = 1;
+        game.last_capturer = 1;
+        MoveChoice choice;
+        expert_player.choose_move(1, &choice);
+        EXPECT_EQ(choice.hand_slot, 1) << c.rule_set;
+        EXPECT_EQ(std::vector<int>(choice.take.slots, choice.take.slots + choice.take.count), c.slots) << c.rule_set;
+    }
+}
+
 TEST(Expert, AnEmptyHandPlaysNothing)
 {
     clear_position(3);

@@ -1,6 +1,6 @@
 // Experto's playouts move as the rules' player does: on positions of real matches every seat's steal and
-// move in a playout are the rules' player's, and a whole hand played out from its deal ends as the
-// game's own hand ended whenever the game drew no random discard.
+// move in a playout are the rules' player's (none of its steals without steals), and a whole hand played
+// out from its deal ends as the game's own hand ended whenever the game drew no random discard.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,14 +42,14 @@ void keep(const MoveEvent *event)
     }
 }
 
-// Matches of 2, 3 and 4 Normal players under both rule sets, seat 0 a Normal player too: enough of them
+// Matches of 2, 3 and 4 Normal players under every rule set, seat 0 a Normal player too: enough of them
 // that a good many hands go without a random discard.
 void play_matches(void)
 {
     if (!turns.empty())
         return;
     for (int players = 2; players <= 4; players++)
-        for (int rules = 0; rules <= 1; rules++)
+        for (int rules = RULES_SIMPLE; rules <= RULES_NO_STEALS; rules++)
             for (uint32_t seed = 0; seed < 6; seed++) {
                 reset_game_state();
                 reset_ai_state();
@@ -70,6 +70,7 @@ Playout playout_of_game(void)
 {
     Playout g{};
     position_of_game(&g.at);
+    g.rule_set = settings.rule_set;
     for (int i = game.next_card; i < DECK_SIZE; i++)
         g.deck[i - game.next_card] = static_cast<int8_t>(card_index(game.deck[i]));
     g.deck_next = 0;
@@ -103,10 +104,12 @@ TEST(Playout, EverySeatStealsAndMovesAsTheRulesPlayer)
         const int mover = turn.mover;
         const Playout before = playout_of_game();
 
+        // Without steals the sequencer asks for none.
         TableTake take{};
+        const bool steals = settings.rule_set != RULES_NO_STEALS && normal_player.choose_steal(mover, &take);
         Playout stolen = before;
-        ASSERT_EQ(greedy_steal(stolen, mover), normal_player.choose_steal(mover, &take));
-        EXPECT_EQ(slots_gone(before, stolen), slots_of_take(take));
+        ASSERT_EQ(greedy_steal(stolen, mover), steals);
+        EXPECT_EQ(slots_gone(before, stolen), slots_of_take(steals ? take : TableTake{}));
 
         MoveChoice choice{};
         normal_player.choose_move(mover, &choice);
@@ -155,7 +158,7 @@ TEST(Playout, AHandPlayedOutFromItsDealEndsAsTheGamesDid)
         Random random{1};
         play_to_hand_end(g, random);
         int points[MAX_PLAYERS];
-        score_playout(g, settings.rule_set, points);
+        score_playout(g, points);
         for (int p = 0; p < settings.player_count; p++) {
             const ScoreSheet &real = end.state.sheets[p];
             const ScoreSheet &played = g.at.sheets[p];
@@ -170,6 +173,41 @@ TEST(Playout, AHandPlayedOutFromItsDealEndsAsTheGamesDid)
         compared++;
     }
     EXPECT_GT(compared, 0) << "some hands should go without a random discard";
+}
+
+// A steal open to player 1, the last card of each hand to play: the king of cups and the 5 of clubs laid
+// last. Under the simple and complete rules player 1 steals both, sweeping, and lays its 2 of cups, which
+// player 0's king of coins cannot take. Without steals the 2 is laid beside them and the king of coins
+// takes the 5.
+TEST(Playout, WithoutStealsTheCardLaidLastWaitsForAHandCard)
+{
+    struct Case {
+        int rule_set;
+        int stealer_cards, stealer_sweeps, other_cards;
+    } cases[] = {
+        {RULES_SIMPLE, 2, 1, 0},
+        {RULES_COMPLETE, 2, 1, 0},
+        {RULES_NO_STEALS, 0, 0, 2},
+    };
+    for (const Case &c : cases) {
+        clear_position(2);
+        settings.rule_set = c.rule_set;
+        put_table({{0, C(10, 1)}, {1, C(5, 3)}});
+        game.last_laid_slot = 1;
+        game.next_card = DECK_SIZE;
+        put_hand(1, C(2, 1), none(), none());
+        put_hand(0, C(10, 0), none(), none());
+        Playout g = playout_of_game();
+        g.to_move = 1;
+        Random random{1};
+        ASSERT_EQ(greedy_steal(g, 1), c.rule_set != RULES_NO_STEALS) << c.rule_set;
+        g = playout_of_game();
+        g.to_move = 1;
+        play_to_hand_end(g, random);
+        EXPECT_EQ(g.at.sheets[1].cards, c.stealer_cards) << c.rule_set;
+        EXPECT_EQ(g.at.sheets[1].sweeps, c.stealer_sweeps) << c.rule_set;
+        EXPECT_EQ(g.at.sheets[0].cards, c.other_cards) << c.rule_set;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai.h"
+#include "ai/expert.h"
 #include "game/achievement_ids.h"
 #include "game/output.h"
 #include "game/rules.h"
@@ -215,6 +216,72 @@ TEST(ComputerMove, FullTableLaysNothingAndPasses)
     EXPECT_EQ(TABLE_SLOTS, table_count());
     EXPECT_EQ(NO_SLOT, game.last_laid_slot);
     EXPECT_EQ(0, game.current_player);
+}
+
+// The player seated for the next test, and how often the sequencer asked it for a steal.
+const ComputerPlayer *asked_player;
+int steals_asked;
+
+bool counted_steal(int player, TableTake *take)
+{
+    steals_asked++;
+    return asked_player->choose_steal(player, take);
+}
+
+void counted_move(int player, MoveChoice *choice)
+{
+    asked_player->choose_move(player, choice);
+}
+
+const ComputerPlayer counted_player = {counted_steal, counted_move};
+
+// Without steals the card laid last waits for a capture with a hand card: the sequencer asks neither
+// level for a steal, and the turn that steals the 5 and a king first under the other rule sets takes
+// the 3 and a king with its 2 alone, leaving the 5 and the other king on the table.
+TEST(ComputerMove, WithoutStealsTheCardLaidLastWaitsForAHandCard)
+{
+    const struct {
+        int rule_set;
+        const ComputerPlayer *player;
+        std::vector<std::string> events;
+        int table_left, steals_asked;
+    } cases[] = {
+        {RULES_SIMPLE, &normal_player, {"event STEAL", "event CAPTURE"}, 0, 1},
+        {RULES_COMPLETE, &normal_player, {"event STEAL", "event CAPTURE"}, 0, 1},
+        {RULES_SIMPLE, &expert_player, {"event STEAL", "event CAPTURE"}, 0, 1},
+        {RULES_NO_STEALS, &normal_player, {"event CAPTURE"}, 2, 0},
+        {RULES_NO_STEALS, &expert_player, {"event CAPTURE"}, 2, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("rule set " + std::to_string(c.rule_set) +
+                     (c.player == &expert_player ? ", Experto" : ", Normal"));
+        clear_position(2);
+        settings.rule_set = c.rule_set;
+        asked_player = c.player;
+        steals_asked = 0;
+        seat_computer_players(&counted_player);
+        put_table({{0, C(10, 1)}, {1, C(3, 2)}, {2, C(5, 3)}, {4, C(10, 3)}});
+        game.last_laid_slot = 2;
+        game.last_capturer = 0;
+        put_hand(1, none(), C(2, 1), none());
+        start_recording(1);
+
+        play_turn(1);
+
+        std::vector<std::string> events;
+        for (const std::string &line : recording.log)
+            if (line.rfind("event ", 0) == 0)
+                events.push_back(line);
+        EXPECT_EQ(c.events, events);
+        EXPECT_EQ(c.steals_asked, steals_asked);
+        EXPECT_EQ(c.table_left, table_count());
+        EXPECT_EQ(c.table_left == 0 ? 1 : 0, game.sheets[1].sweeps);
+        if (c.table_left > 0) {
+            EXPECT_EQ(card_index(C(5, 3)), card_index(game.table[2]));
+        }
+        EXPECT_EQ(1, game.last_capturer);
+        EXPECT_EQ(0, game.current_player);
+    }
 }
 
 }  // namespace

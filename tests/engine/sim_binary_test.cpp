@@ -1,5 +1,6 @@
 // The tolvanda-sim program itself: refused arguments, and a seeded log that is repeatable and well formed.
 #include "game/achievement_ids.h"
+#include "game/state.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
         {"--players 5", "--players takes 2, 3 or 4, not '5'"},
         {"--players", "--players needs a value: 2, 3 or 4"},
         {"--target 12", "--target takes 11, 21 or 31, not '12'"},
-        {"--rules 2", "--rules takes 0 or 1, not '2'"},
+        {"--rules 3", "--rules takes 0, 1 or 2, not '3'"},
         {"--matches 0", "--matches takes a whole number from 1 up, not '0'"},
         {"--matches -3", "--matches takes a whole number from 1 up, not '-3'"},
         {"--seed x", "--seed takes a whole number from 0 to 4294967295, not 'x'"},
@@ -337,6 +338,14 @@ static const struct PinnedLog {
     {17u, 4, 21, 0, 2, "normal", 0x1060f2cdb71a654dull, "expert"},
     {18u, 4, 11, 1, 2, "expert", 0xbf66fc272681308cull},
     {19u, 4, 11, 0, 2, "expert", 0x5b565e7a4bf18a29ull, "expert"},
+    // Without steals: seat 0 lays, leaving the fifteens that the other rule sets let a computer player
+    // steal; with Normal at the other seats, and with Experto there and at seat 0.
+    {5u, 2, 21, 2, 3, "lay", 0xf087eb2288e42ea2ull},
+    {6u, 3, 31, 2, 2, "lay", 0x3cb3e99d31c58894ull},
+    {7u, 4, 11, 2, 4, "lay", 0xd66026e3cc04ffb7ull},
+    {20u, 2, 11, 2, 2, "lay", 0xe6a589baf25f0b51ull, "expert"},
+    {21u, 3, 11, 2, 2, "expert", 0xf578038c022029d8ull, "expert"},
+    {22u, 4, 11, 2, 2, "lay", 0x526476c359b9627full, "expert"},
 };
 
 static std::string pinned_args(const PinnedLog &c)
@@ -371,6 +380,31 @@ TEST(SimBinary, SeededLogsKeepTheirDigestsThroughInterruptions)
         ASSERT_EQ(run.status, 0) << args;
         EXPECT_EQ(fnv1a(run.out), c.digest) << args;
     }
+}
+
+// Without steals no log has a STEAL, where the same seed under the simple rules has some.
+TEST(SimBinary, WithoutStealsTheLogsHaveNone)
+{
+    int rows = 0;
+    for (const PinnedLog &c : pinned_logs) {
+        if (c.rules != RULES_NO_STEALS)
+            continue;
+        rows++;
+        const std::string args = pinned_args(c);
+        std::string simple = args;
+        simple.replace(simple.find("--rules 2"), 9, "--rules 0");
+        const SimRun without = run_sim(args), with = run_sim(simple);
+        ASSERT_EQ(without.status, 0) << args;
+        ASSERT_EQ(with.status, 0) << simple;
+        int steals = 0, simple_steals = 0;
+        for (const std::string &line : lines_of(without.out))
+            steals += line.rfind("STEAL", 0) == 0;
+        for (const std::string &line : lines_of(with.out))
+            simple_steals += line.rfind("STEAL", 0) == 0;
+        EXPECT_EQ(steals, 0) << args;
+        EXPECT_GT(simple_steals, 0) << simple;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 // Computer players at every seat, of either level: a seed gives the same log twice, well formed, and the

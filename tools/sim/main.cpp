@@ -18,7 +18,7 @@
 #include "tools/sim/play_loop.h"
 
 static const char usage[] =
-    "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1] [--matches M] "
+    "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1|2] [--matches M] "
     "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log] [--check] [--interrupt-every N]\n";
 
 // --help: the usage line above, then one line per option.
@@ -28,7 +28,8 @@ static const char help[] =
     "  --seed N              deal from seed N (default: the current time)\n"
     "  --players 2|3|4       players at the table; four play as two pairs (default 2)\n"
     "  --target 11|21|31     points that win a match (default 31)\n"
-    "  --rules 0|1           0 the simple rules, 1 the complete rules (default 0)\n"
+    "  --rules 0|1|2         0 the simple rules, 1 the complete rules, 2 the simple rules without steals\n"
+    "                        (default 0)\n"
     "  --matches M           matches to play, one after another (default 1)\n"
     "  --seat0 capture|lay|normal|expert\n"
     "                        player 0 plays like a computer player, or never captures (default capture);\n"
@@ -88,7 +89,7 @@ static std::string parse_options(int argc, char **argv, Options *options)
 {
     static const int players[] = {2, 3, 4};
     static const int targets[] = {11, 21, 31};
-    static const int rules[] = {RULES_SIMPLE, RULES_COMPLETE};
+    static const int rules[] = {RULES_SIMPLE, RULES_COMPLETE, RULES_NO_STEALS};
     for (int i = 1; i < argc; i++) {
         const std::string name = argv[i];
         if (name == "--log") {
@@ -114,8 +115,8 @@ static std::string parse_options(int argc, char **argv, Options *options)
             ok = parse_choice(value, targets, 3, &options->target);
             takes = "11, 21 or 31";
         } else if (name == "--rules") {
-            ok = parse_choice(value, rules, 2, &options->rules);
-            takes = "0 or 1";
+            ok = parse_choice(value, rules, 3, &options->rules);
+            takes = "0, 1 or 2";
         } else if (name == "--matches") {
             ok = parse_number(value, 1, LONG_MAX, &number);
             options->matches = static_cast<long>(number);

@@ -29,7 +29,7 @@ int main(int argc, char **argv)
 {
     long players = 0, target = 0, rules = 0, first = 0, last = 0;
     if (argc != 7 || !parse(argv[1], 2, 4, &players) || !parse(argv[2], 1, 99, &target) ||
-        !parse(argv[3], RULES_SIMPLE, RULES_COMPLETE, &rules) || !parse(argv[4], 0, 2147483647L, &first) ||
+        !parse(argv[3], RULES_SIMPLE, RULES_NO_STEALS, &rules) || !parse(argv[4], 0, 2147483647L, &first) ||
         !parse(argv[5], first, 2147483647L, &last)) {
         fputs(usage, stderr);
         return 2;
