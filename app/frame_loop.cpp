@@ -10,6 +10,7 @@
 #include "app/gpio_buttons.h"
 #include "app/hint.h"
 #include "app/menu.h"
+#include "app/menu_requests.h"
 #include "app/records_screen.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
@@ -41,7 +42,7 @@ static void handle_tap(void)
 {
     if (screen_mode == MENU_SCREEN) {
         // A tap on the menu is the menu's alone, the one that starts a match too.
-        handle_menu_tap();
+        carry_out_menu_request(menu_request_at(pointer_x, pointer_y));
         return;
     }
     if (screen_mode == GAME_SCREEN)

@@ -3,52 +3,35 @@
 
 #include <SDL/SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 ImageSet images;
 
-enum { MENU_PICTURES = 22, IMAGE_COUNT = 2 + CARD_FACES + MENU_PICTURES };
+enum {
+    MENU_BUTTONS = 8,  // with the title
+    IMAGE_COUNT = 2 + CARD_FACES + MATCH_OPTION_COUNT * (1 + MAX_OPTION_VALUES) + MENU_BUTTONS,
+};
 
 struct ImageFile {
     SDL_Surface **field;
-    char path[24];
+    char path[32];
 };
 
 // Every picture with its file, in loading order; releasing walks the same order.
 static ImageFile image_files[IMAGE_COUNT];
+static int image_file_count;
 
 static void list_image_files(void)
 {
-    static const char *const menu_paths[] = {
-        "bmps/mtitulo.bmp",    "bmps/mjugadores.bmp", "bmps/mpuntos.bmp", "bmps/mreglas.bmp", "bmps/m2.bmp",
-        "bmps/m3.bmp",         "bmps/m4.bmp",         "bmps/m11.bmp",     "bmps/m21.bmp",     "bmps/m31.bmp",
-        "bmps/msencillas.bmp", "bmps/mcompletas.bmp", "bmps/mnivel.bmp",  "bmps/mnormal.bmp", "bmps/mexperto.bmp",
-        "bmps/mseguir.bmp",    "bmps/mrecords.bmp",   "bmps/mvolver.bmp", "bmps/msalir.bmp",  "bmps/mjugar.bmp",
-        "bmps/msilencio.bmp",  "bmps/msonido.bmp",
+    static const char *const button_paths[MENU_BUTTONS] = {
+        "bmps/mtitulo.bmp", "bmps/mseguir.bmp", "bmps/mrecords.bmp",  "bmps/mvolver.bmp",
+        "bmps/msalir.bmp",  "bmps/mjugar.bmp",  "bmps/msilencio.bmp", "bmps/msonido.bmp",
     };
-    SDL_Surface **const menu_fields[] = {
-        &images.menu_title,
-        &images.menu_players_label,
-        &images.menu_points_label,
-        &images.menu_rules_label,
-        &images.menu_players_value[0],
-        &images.menu_players_value[1],
-        &images.menu_players_value[2],
-        &images.menu_points_value[0],
-        &images.menu_points_value[1],
-        &images.menu_points_value[2],
-        &images.menu_rules_value[0],
-        &images.menu_rules_value[1],
-        &images.menu_level_label,
-        &images.menu_level_value[0],
-        &images.menu_level_value[1],
-        &images.menu_resume_button,
-        &images.menu_records_button,
-        &images.menu_back_button,
-        &images.menu_quit_button,
-        &images.menu_play_button,
-        &images.menu_sound_switch[0],
-        &images.menu_sound_switch[1],
+    SDL_Surface **const button_fields[MENU_BUTTONS] = {
+        &images.menu_title,           &images.menu_resume_button,   &images.menu_records_button,
+        &images.menu_back_button,     &images.menu_quit_button,     &images.menu_play_button,
+        &images.menu_sound_switch[0], &images.menu_sound_switch[1],
     };
     int n = 0;
     image_files[n].field = &images.card_back;
@@ -63,10 +46,21 @@ static void list_image_files(void)
         image_files[n].path[6] = (char)('0' + face % 10);
         n++;
     }
-    for (int i = 0; i < MENU_PICTURES; i++) {
-        image_files[n].field = menu_fields[i];
-        strcpy(image_files[n++].path, menu_paths[i]);
+    // A menu row's pictures are named by its option in the table: a new value is one more picture.
+    for (int o = 0; o < MATCH_OPTION_COUNT; o++) {
+        const MatchOption &option = match_options[o];
+        image_files[n].field = &images.option_label[o];
+        snprintf(image_files[n++].path, sizeof image_files[0].path, "bmps/%s.bmp", option.picture);
+        for (int v = 0; v < option.value_count; v++) {
+            image_files[n].field = &images.option_value[o][v];
+            snprintf(image_files[n++].path, sizeof image_files[0].path, "bmps/%s.bmp", option.values[v].picture);
+        }
     }
+    for (int i = 0; i < MENU_BUTTONS; i++) {
+        image_files[n].field = button_fields[i];
+        strcpy(image_files[n++].path, button_paths[i]);
+    }
+    image_file_count = n;
 }
 
 // Reads a bitmap and keeps only its copy in the screen's format; NULL when either step fails.
@@ -83,7 +77,8 @@ static SDL_Surface *load_converted(const char *path)
 const char *load_images(void)
 {
     list_image_files();
-    for (ImageFile &file : image_files) {
+    for (int i = 0; i < image_file_count; i++) {
+        const ImageFile &file = image_files[i];
         SDL_Surface *picture = load_converted(file.path);
         if (!picture) {
             release_images();
@@ -99,7 +94,8 @@ const char *load_images(void)
 void release_images(void)
 {
     list_image_files();
-    for (ImageFile &file : image_files) {
+    for (int i = 0; i < image_file_count; i++) {
+        const ImageFile &file = image_files[i];
         if (*file.field)
             SDL_FreeSurface(*file.field);
         *file.field = NULL;

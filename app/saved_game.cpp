@@ -5,7 +5,6 @@
 #include "app/app_state.h"
 #include "app/engine_binding.h"
 #include "app/hint.h"
-#include "app/menu.h"
 #include "app/records.h"
 #include "app/whole_file.h"
 #include "game/output.h"
@@ -122,7 +121,6 @@ bool resume_saved_match(void)
     }
     restore_saved_match(saved);
     seat_level_players();
-    target_index = (settings.target_points - 11) / 10;
     restore_hint(static_cast<int>(saved.program_part[0]) - 1, Card{saved.program_part[1], saved.program_part[2], 0, 0});
     show_details = saved.program_part[3];
     written = encode_saved_match(saved.program_part);

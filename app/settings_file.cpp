@@ -1,7 +1,6 @@
 // The remembered menu settings' file: read at start-up into the game, written when they change.
 #include "app/settings_file.h"
 
-#include "app/menu.h"
 #include "app/sound.h"
 #include "app/whole_file.h"
 #include "game/state.h"
@@ -41,7 +40,6 @@ void load_remembered_settings(const char *path)
     written_text.assign(bytes.begin(), bytes.end());
     settings.player_count = s.players;
     settings.target_points = s.points;
-    target_index = (s.points - 11) / 10;
     settings.rule_set = s.rules;
     settings.level = s.level;
     sound_on = s.sound;

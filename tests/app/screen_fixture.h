@@ -11,6 +11,7 @@
 #include "app/hint.h"
 #include "app/images.h"
 #include "app/menu.h"
+#include "app/menu_requests.h"
 #include "game/output.h"
 #include "game/state.h"
 
@@ -50,7 +51,6 @@ protected:
     {
         reset_app_state();
         reset_game_state();
-        reset_menu_state();
         reset_engine_output();
         reset_cursor();
         reset_frame_timing();

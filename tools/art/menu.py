@@ -2,6 +2,7 @@
 """The menu's pictures: the title, the row labels and values, the buttons and the sound switch."""
 
 import os
+import re
 
 from canvas import PALETTE, Canvas
 
@@ -15,6 +16,26 @@ QUIT_SIZE = (66, 11)
 START_SIZE = (76, 11)
 RESUME_SIZE = (66, 11)
 RECORDS_SIZE = (66, 11)
+OPTIONS_SOURCE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                              "game", "options.cpp")
+# In the table of options: {"Spanish", "English"}, "picture" then "," for a row's label, "}" for a value.
+NAMED_PICTURE = re.compile(r'\{("(?:[^"\\]|\\.)*"),\s*"(?:[^"\\]|\\.)*"\},\s*"(\w+)"\s*([,}])')
+
+
+def c_string(literal):
+    """The text of a C string literal of the table, its \\xNN escapes read as Latin-1."""
+    return re.sub(r"\\x([0-9a-fA-F]+)", lambda m: chr(int(m.group(1), 16)), literal[1:-1])
+
+
+def option_pictures(source=OPTIONS_SOURCE):
+    """The menu's row labels and values as the table of options names them: two lists of
+    (picture, Spanish text)."""
+    with open(source, encoding="latin-1") as table:
+        text = table.read()
+    labels, values = [], []
+    for literal, picture, after in NAMED_PICTURE.findall(text):
+        (labels if after == "," else values).append((picture, c_string(literal)))
+    return labels, values
 
 
 def text_pixels(glyphs, text, scale):
@@ -97,13 +118,11 @@ def title(glyphs, sprites):
 def make_menu(root, regular, bold, sprites):
     bmps = os.path.join(root, "bmps")
     title(regular, sprites).write_bmp(os.path.join(bmps, "mtitulo.bmp"))
-    for name, text in (("mjugadores", "Jugadores"), ("mpuntos", "Puntos"), ("mreglas", "Reglas"),
-                       ("mnivel", "Nivel")):
+    labels, values = option_pictures()
+    for name, text in labels:
         lettering(regular, text, 2, GOLD_RAMP, LABEL_HEIGHT, 0).write_bmp(
             os.path.join(bmps, name + ".bmp"))
-    for name, text in (("m2", "2"), ("m3", "3"), ("m4", "4"), ("m11", "11"), ("m21", "21"),
-                       ("m31", "31"), ("msencillas", "Sencillas"), ("mcompletas", "Completas"),
-                       ("mnormal", "Normal"), ("mexperto", "Experto")):
+    for name, text in values:
         lettering(regular, text, 2, SILVER_RAMP, LABEL_HEIGHT, 0).write_bmp(
             os.path.join(bmps, name + ".bmp"))
     button(bold, "Salir", QUIT_SIZE, (176, 40, 36), (236, 110, 96), (90, 14, 12)).write_bmp(
