@@ -17,7 +17,7 @@ static std::string written_text;   // what the file holds as far as this run kno
 
 static RememberedSettings current_settings(void)
 {
-    return {settings.player_count, settings.target_points, settings.rule_set, settings.level, sound_on, sound_volume};
+    return {settings, sound_on, sound_volume};
 }
 
 void load_remembered_settings(const char *path)
@@ -38,10 +38,7 @@ void load_remembered_settings(const char *path)
         return;
     }
     written_text.assign(bytes.begin(), bytes.end());
-    settings.player_count = s.players;
-    settings.target_points = s.points;
-    settings.rule_set = s.rules;
-    settings.level = s.level;
+    settings = s.match;
     sound_on = s.sound;
     sound_volume = s.volume;
 }

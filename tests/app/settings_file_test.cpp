@@ -27,6 +27,9 @@ TEST(SettingsText, ReadsWhatItWritesAndRefusesAnyBadLine)
         {"every setting", format_settings(all), true, all},
         {"an empty file keeps the defaults", "", true, defaults},
         {"a subset, in any order", "volume=1\nplayers=3\n", true, {3, 31, 0, 0, 0, 1}},
+        {"the third rule set", "rules=2\n", true, {2, 31, RULES_NO_LAST_SWEEP, 0, 0, DEFAULT_VOLUME}},
+        {"a rule set the table lacks", "rules=3\n", false, defaults},
+        {"a level the table lacks", "level=2\n", false, defaults},
         {"a target between the steps", "points=25\n", false, defaults},
         {"five players", "players=5\n", false, defaults},
         {"volume 0", "volume=0\n", false, defaults},
@@ -135,4 +138,18 @@ TEST_F(SettingsFileTest, OnlyAChangeIsWrittenAndNothingBeforeTheFileWasRead)
     EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=4\n");
     handle_event(key(SDLK_MINUS));
     EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=3\n");
+}
+
+// The third rule set is remembered like the others: written as rules=2, read back onto the menu's row.
+TEST_F(SettingsFileTest, TheThirdRuleSetIsWrittenAndReadBack)
+{
+    load_remembered_settings(path.c_str());
+    step(OPTION_RULES);
+    step(OPTION_RULES);
+    EXPECT_EQ(contents(), "players=2\npoints=31\nrules=2\nlevel=0\nsound=0\nvolume=4\n");
+    reset_game_state();
+    load_remembered_settings(path.c_str());
+    EXPECT_EQ(settings.rule_set, RULES_NO_LAST_SWEEP);
+    redraw_screen(screen);
+    EXPECT_TRUE(shows(images.option_value[OPTION_RULES][2], 200, 125));
 }
