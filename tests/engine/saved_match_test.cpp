@@ -130,6 +130,7 @@ TEST(SavedMatch, ImpossibleMatchesAreRefusedByName)
         {"a player count of five", [] { settings.player_count = 5; }, "player count 5"},
         {"a target of 15", [] { settings.target_points = 15; }, "target 15"},
         {"a level of 2", [] { settings.level = 2; }, "level 2"},
+        {"a rule set of 3", [] { settings.rule_set = 3; }, "rule set 3"},
         {"a match already won", [] { game.sheets[1].points = 40; }, "already won"},
         {"a negative score", [] { game.sheets[0].points = -1; }, "out of range"},
         {"a mark that is no flag", [] { game.table[slot_of_first_table_card()].marked = 2; }, "holds no card"},
