@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/displays.h"
 #include "app/engine_binding.h"
+#include "app/records_screen.h"
 #include "app/saved_game.h"
 #include "app/settings_file.h"
 #include "app/sound.h"
@@ -36,6 +37,7 @@ void carry_out_menu_request(MenuRequest request)
         break;
     case MENU_RECORDS:
         screen_mode = RECORDS_SCREEN;
+        records_page = 0;
         break;
     case MENU_TOGGLE_SOUND:
         toggle_sound();
