@@ -24,7 +24,7 @@ static const char magic[] = "TOLVANDA RECORDS\n";
 // The envelope of a file of so many levels.
 static Envelope envelope_of(int levels)
 {
-    return {magic, RECORDS_VERSION, "records file", static_cast<size_t>(levels) * LEVEL_BYTES};
+    return {magic, RECORDS_VERSION, RECORDS_VERSION, "records file", static_cast<size_t>(levels) * LEVEL_BYTES};
 }
 
 int record_levels(void)
