@@ -58,7 +58,8 @@ TEST_F(MenuTest, ValuePicturesFollowTheSettings)
             EXPECT_TRUE(shows(images.option_label[o], 100, 75 + 25 * o)) << match_options[o].key;
             EXPECT_TRUE(shows(images.option_value[o][v], 200, 75 + 25 * o)) << match_options[o].values[v].picture;
             for (int other = 0; other < v; other++)
-                EXPECT_NE(images.option_value[o][other], images.option_value[o][v]);
+                EXPECT_FALSE(shows(images.option_value[o][other], 200, 75 + 25 * o))
+                    << match_options[o].values[other].picture << " looks like " << match_options[o].values[v].picture;
         }
 }
 
