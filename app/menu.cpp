@@ -21,7 +21,7 @@ enum {
 static_assert(FIRST_ROW_Y + (MATCH_OPTION_COUNT - 1) * ROW_STEP + ROW_HEIGHT <= BUTTONS_Y,
               "the options' rows end above the buttons");
 
-static int row_y(int option)
+static constexpr int row_y(int option)
 {
     return FIRST_ROW_Y + option * ROW_STEP;
 }
@@ -59,7 +59,7 @@ struct MenuItems {
           }
     {
         for (int o = 0; o < MATCH_OPTION_COUNT; o++) {
-            const int y = FIRST_ROW_Y + o * ROW_STEP;
+            const int y = row_y(o);
             items[BUTTON_COUNT + o] = MenuItem{{0, y, SCREEN_WIDTH, ROW_HEIGHT},
                                                {LABEL_X - 3, y - 2, 192, 24},
                                                {MENU_STEP_OPTION, static_cast<MatchOptionId>(o)},
