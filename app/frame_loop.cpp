@@ -5,8 +5,10 @@
 #include "app/device/gpio_buttons.h"
 #include "app/device/sound.h"
 #include "app/device/touch_stylus.h"
+#include "app/menu_requests.h"
 #include "app/screen/cursor.h"
 #include "app/screen/displays.h"
+#include "app/screen/draw.h"
 #include "app/screen/frame_timing.h"
 #include "app/screen/hint.h"
 #include "app/screen/menu.h"
@@ -42,7 +44,7 @@ static void handle_tap(void)
 {
     if (screen_mode == MENU_SCREEN) {
         // A tap on the menu is the menu's alone, the one that starts a match too.
-        handle_menu_tap();
+        carry_out_menu_request(menu_request_at(pointer_x, pointer_y));
         return;
     }
     if (screen_mode == GAME_SCREEN)

@@ -19,7 +19,7 @@ void close_envelope(std::vector<uint8_t> &bytes)
 }
 
 bool check_envelope(const Envelope &envelope, const uint8_t *bytes, size_t size, const uint8_t **body,
-                    size_t *body_size, std::string *error)
+                    size_t *body_size, std::string *error, uint32_t *version)
 {
     // Step 1. What kind of file, and which version: a file of another version is named as one.
     const size_t magic_size = std::strlen(envelope.magic);
@@ -31,9 +31,11 @@ bool check_envelope(const Envelope &envelope, const uint8_t *bytes, size_t size,
         *error = "truncated";
         return false;
     }
-    const uint32_t version = get_le32(bytes + magic_size);
-    if (version != envelope.version) {
-        *error = "version " + std::to_string(version) + ", this game reads " + std::to_string(envelope.version);
+    const uint32_t read_version = get_le32(bytes + magic_size);
+    if (read_version < envelope.oldest_version || read_version > envelope.version) {
+        *error = "version " + std::to_string(read_version) + ", this game reads " +
+                 (envelope.oldest_version == envelope.version ? "" : std::to_string(envelope.oldest_version) + " to ") +
+                 std::to_string(envelope.version);
         return false;
     }
     // Step 2. Whole and undamaged.
@@ -52,5 +54,7 @@ bool check_envelope(const Envelope &envelope, const uint8_t *bytes, size_t size,
     }
     *body = bytes + magic_size + 4;
     *body_size = size - magic_size - 8;
+    if (version)
+        *version = read_version;
     return true;
 }

@@ -2,6 +2,7 @@
 // every take worth 15 and the leftovers of a hand worth 10, 25, 40, ...; and the sound match between moves.
 #include "game/invariants.h"
 
+#include "game/options.h"
 #include "game/rules.h"
 
 // What the checker has seen of the hand under way.
@@ -138,18 +139,17 @@ static bool is_slot(const Card &card)
     return flags && card.rank >= 0 && card.rank <= 9 && (is_card(card) || card.suit == EMPTY_SUIT);
 }
 
+// Every option of rules holds a value of the table; the failure names the option and its value.
 static std::string check_settings(const MatchSettings &rules)
 {
-    const int n = rules.player_count;
-    if (n < 2 || n > MAX_PLAYERS)
-        return "player count " + std::to_string(n);
-    if (rules.target_points != 11 && rules.target_points != 21 && rules.target_points != 31)
-        return "target " + std::to_string(rules.target_points);
-    if (rules.rule_set != RULES_SIMPLE && rules.rule_set != RULES_COMPLETE && rules.rule_set != RULES_NO_STEALS)
-        return "rule set " + std::to_string(rules.rule_set);
-    if (rules.level != LEVEL_NORMAL && rules.level != LEVEL_EXPERT)
-        return "level " + std::to_string(rules.level);
-    return std::string();
+    static const char *const said[MATCH_OPTION_COUNT] = {"player count", "target", "rule set", "level"};
+    const char *const illegal = illegal_match_option(rules);
+    if (illegal == nullptr)
+        return std::string();
+    int o = 0;
+    while (match_options[o].key != illegal)
+        o++;
+    return said[o] + (" " + std::to_string(rules.*(match_options[o].field)));
 }
 
 static std::string check_players_and_flags(const GameState &state, int n)

@@ -5,9 +5,13 @@
 #include "game/bytes.h"
 #include "game/envelope.h"
 #include "game/invariants.h"
+#include "game/options.h"
 #include "game/rules.h"
 
-static const Envelope envelope = {"TOLVANDA PARTIDA\n", SAVED_MATCH_VERSION, "saved match", 0};
+static const Envelope envelope = {"TOLVANDA PARTIDA\n", SAVED_MATCH_VERSION, FIRST_SAVED_MATCH_VERSION, "saved match",
+                                  0};
+// Of each option in the table's order, how many of its first values version 1 holds.
+static const int first_version_values[MATCH_OPTION_COUNT] = {3, 3, 2, 2};
 enum { MAX_PROGRAM_PART = 256 };  // the game's part is a few bytes; a larger one is damage
 static const uint64_t MAX_DICE_DRAWS = 0xFFFFFFFFu;
 
@@ -94,11 +98,9 @@ template <class Io> static void sheet_fields(Io &io, ScoreSheet &sheet)
 
 template <class Io> static void match_fields(Io &io, MatchSettings &rules, Dice &rolled, GameState &state)
 {
-    // Step 1. The settings and the dice.
-    io.u8(rules.player_count);
-    io.u8(rules.target_points);
-    io.u8(rules.rule_set);
-    io.u8(rules.level);
+    // Step 1. The settings, an option a byte in the table's order, and the dice.
+    for (const MatchOption &option : match_options)
+        io.u8(rules.*(option.field));
     io.le32(rolled.seed);
     io.le64(rolled.draws);
     // Step 2. The rules' state, field by field.
@@ -122,9 +124,21 @@ template <class Io> static void match_fields(Io &io, MatchSettings &rules, Dice 
         io.u8(flag);
 }
 
+// The key of the first option of rules that version 1 cannot hold, or NULL when it holds them all.
+static const char *beyond_first_version(const MatchSettings &rules)
+{
+    for (int o = 0; o < MATCH_OPTION_COUNT; o++)
+        if (option_index_in(match_options[o], rules) >= first_version_values[o])
+            return match_options[o].key;
+    return nullptr;
+}
+
 std::vector<uint8_t> encode_saved_match(const std::vector<uint8_t> &program_part)
 {
-    Writer w{open_envelope(envelope)};
+    Envelope written = envelope;
+    if (beyond_first_version(settings) == nullptr)
+        written.version = FIRST_SAVED_MATCH_VERSION;
+    Writer w{open_envelope(written)};
     match_fields(w, settings, dice, game);
     // The program's part, then the checksum of all before it.
     w.le32(static_cast<uint32_t>(program_part.size()));
@@ -138,7 +152,8 @@ bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std:
     // Step 1. What kind of file, which version, and whether it is whole and undamaged.
     const uint8_t *body;
     size_t body_size;
-    if (!check_envelope(envelope, bytes, size, &body, &body_size, error))
+    uint32_t version;
+    if (!check_envelope(envelope, bytes, size, &body, &body_size, error, &version))
         return false;
     Reader r{body, body_size, true};
 
@@ -161,6 +176,11 @@ bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std:
     const std::string unsound = check_match_state(m.game, m.settings);
     if (!unsound.empty()) {
         *error = "an impossible match: " + unsound;
+        return false;
+    }
+    const char *beyond = beyond_first_version(m.settings);
+    if (version == FIRST_SAVED_MATCH_VERSION && beyond != nullptr) {
+        *error = std::string("an impossible match: ") + beyond + " of version 2 in a version-1 file";
         return false;
     }
     // A hand draws the dice some 20,000 times; resuming replays every draw, so a count beyond some

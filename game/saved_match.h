@@ -10,7 +10,9 @@
 #include "game/dice.h"
 #include "game/state.h"
 
-enum { SAVED_MATCH_VERSION = 1 };
+// Version 2 holds every value of the table of options; a match whose settings version 1 held (the values
+// the first program knew: every rule set but the third) is still written as version 1, for that program.
+enum { SAVED_MATCH_VERSION = 2, FIRST_SAVED_MATCH_VERSION = 1 };
 
 // A decoded saved match, not yet put in play.
 struct SavedMatch {
@@ -21,10 +23,11 @@ struct SavedMatch {
 };
 
 // The bytes of the match in play (game, settings and dice) with the program's own part: a magic line, the
-// version, the fields one by one lowest byte first, and a CRC-32 of everything before it.
+// version (the oldest that holds the settings), the fields one by one lowest byte first, and a CRC-32 of
+// everything before it.
 std::vector<uint8_t> encode_saved_match(const std::vector<uint8_t> &program_part);
-// Reads bytes into *out; false with *error saying what is wrong (truncated, not a saved match, another
-// version, damaged, or a match that cannot be) and *out unspecified. Touches nothing in play.
+// Reads bytes of either version into *out; false with *error saying what is wrong (truncated, not a saved
+// match, another version, damaged, or a match that cannot be) and *out unspecified. Touches nothing in play.
 bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std::string *error);
 // Puts a decoded match in play: game, settings and the dice as they stood (the event checks too), the
 // turn sequencer at the start of a step.

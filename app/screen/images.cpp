@@ -10,7 +10,11 @@
 
 ImageSet images;
 
-enum { MENU_PICTURES = 22, IMAGE_COUNT = 2 + CARD_FACES + MENU_PICTURES };
+enum {
+    MENU_BUTTONS = 8,  // with the title
+    MENU_PICTURES = MATCH_OPTION_COUNT * (1 + MAX_OPTION_VALUES) + MENU_BUTTONS,
+    IMAGE_COUNT = 2 + CARD_FACES + MENU_PICTURES,
+};
 
 struct ImageFile {
     SDL_Surface **field;
@@ -19,45 +23,39 @@ struct ImageFile {
 
 // Every picture with its file, in loading order; releasing walks the same order.
 static ImageFile image_files[IMAGE_COUNT];
+static int image_file_count;
 
-// The menu's pictures in language: the Spanish ones in bmps/, the English ones of the same names in
+// One menu picture's file in language: the Spanish ones in bmps/, the English ones of the same names in
 // bmps/en/; the title, the game's name, is the same in both.
-static void list_menu_files(ImageFile files[MENU_PICTURES], Language language)
+static void menu_file(ImageFile &file, SDL_Surface **field, const char *name, Language language)
 {
-    static const char *const menu_names[] = {
-        "mtitulo",  "mjugadores", "mpuntos",    "mreglas",    "m2",        "m3",      "m4",       "m11",
-        "m21",      "m31",        "msencillas", "mcompletas", "mnivel",    "mnormal", "mexperto", "mseguir",
-        "mrecords", "mvolver",    "msalir",     "mjugar",     "msilencio", "msonido",
+    file.field = field;
+    const bool own = language == LANGUAGE_ENGLISH && field != &images.menu_title;
+    snprintf(file.path, sizeof file.path, "bmps/%s%s.bmp", own ? "en/" : "", name);
+}
+
+// The menu's pictures in language; returns how many. A menu row's pictures are named by its option in
+// the table: a new value is one more picture.
+static int list_menu_files(ImageFile files[MENU_PICTURES], Language language)
+{
+    static const char *const button_names[MENU_BUTTONS] = {
+        "mtitulo", "mseguir", "mrecords", "mvolver", "msalir", "mjugar", "msilencio", "msonido",
     };
-    SDL_Surface **const menu_fields[] = {
-        &images.menu_title,
-        &images.menu_players_label,
-        &images.menu_points_label,
-        &images.menu_rules_label,
-        &images.menu_players_value[0],
-        &images.menu_players_value[1],
-        &images.menu_players_value[2],
-        &images.menu_points_value[0],
-        &images.menu_points_value[1],
-        &images.menu_points_value[2],
-        &images.menu_rules_value[0],
-        &images.menu_rules_value[1],
-        &images.menu_level_label,
-        &images.menu_level_value[0],
-        &images.menu_level_value[1],
-        &images.menu_resume_button,
-        &images.menu_records_button,
-        &images.menu_back_button,
-        &images.menu_quit_button,
-        &images.menu_play_button,
-        &images.menu_sound_switch[0],
-        &images.menu_sound_switch[1],
+    SDL_Surface **const button_fields[MENU_BUTTONS] = {
+        &images.menu_title,           &images.menu_resume_button,   &images.menu_records_button,
+        &images.menu_back_button,     &images.menu_quit_button,     &images.menu_play_button,
+        &images.menu_sound_switch[0], &images.menu_sound_switch[1],
     };
-    for (int i = 0; i < MENU_PICTURES; i++) {
-        files[i].field = menu_fields[i];
-        snprintf(files[i].path, sizeof files[i].path, "bmps/%s%s.bmp",
-                 language == LANGUAGE_ENGLISH && i > 0 ? "en/" : "", menu_names[i]);
+    int n = 0;
+    for (int o = 0; o < MATCH_OPTION_COUNT; o++) {
+        const MatchOption &option = match_options[o];
+        menu_file(files[n++], &images.option_label[o], option.picture, language);
+        for (int v = 0; v < option.value_count; v++)
+            menu_file(files[n++], &images.option_value[o][v], option.values[v].picture, language);
     }
+    for (int i = 0; i < MENU_BUTTONS; i++)
+        menu_file(files[n++], button_fields[i], button_names[i], language);
+    return n;
 }
 
 static void list_image_files(void)
@@ -75,7 +73,7 @@ static void list_image_files(void)
         image_files[n].path[6] = (char)('0' + face % 10);
         n++;
     }
-    list_menu_files(image_files + n, current_language);
+    image_file_count = n + list_menu_files(image_files + n, current_language);
 }
 
 // Reads a bitmap and keeps only its copy in the screen's format; NULL when either step fails.
@@ -92,7 +90,8 @@ static SDL_Surface *load_converted(const char *path)
 const char *load_images(void)
 {
     list_image_files();
-    for (ImageFile &file : image_files) {
+    for (int i = 0; i < image_file_count; i++) {
+        const ImageFile &file = image_files[i];
         SDL_Surface *picture = load_converted(file.path);
         if (!picture) {
             release_images();
@@ -109,9 +108,9 @@ const char *load_menu_images(Language language)
 {
     // Step 1. Every picture of the language, aside, so that a failure leaves the menu as it was.
     static ImageFile files[MENU_PICTURES];
-    list_menu_files(files, language);
+    const int count = list_menu_files(files, language);
     SDL_Surface *loaded[MENU_PICTURES] = {};
-    for (int i = 0; i < MENU_PICTURES; i++) {
+    for (int i = 0; i < count; i++) {
         loaded[i] = load_converted(files[i].path);
         if (!loaded[i]) {
             for (int j = 0; j < i; j++)
@@ -120,7 +119,7 @@ const char *load_menu_images(Language language)
         }
     }
     // Step 2. They take the old ones' places.
-    for (int i = 0; i < MENU_PICTURES; i++) {
+    for (int i = 0; i < count; i++) {
         if (*files[i].field)
             SDL_FreeSurface(*files[i].field);
         *files[i].field = loaded[i];
@@ -131,7 +130,8 @@ const char *load_menu_images(Language language)
 void release_images(void)
 {
     list_image_files();
-    for (ImageFile &file : image_files) {
+    for (int i = 0; i < image_file_count; i++) {
+        const ImageFile &file = image_files[i];
         if (*file.field)
             SDL_FreeSurface(*file.field);
         *file.field = NULL;

@@ -13,14 +13,8 @@ struct ImageSet {
     SDL_Surface *card_back;
     SDL_Surface *card_shade;  // pure blue is see-through
     SDL_Surface *menu_title;
-    SDL_Surface *menu_players_label;
-    SDL_Surface *menu_points_label;
-    SDL_Surface *menu_rules_label;
-    SDL_Surface *menu_players_value[3];  // player_count - 2
-    SDL_Surface *menu_points_value[3];   // target_index
-    SDL_Surface *menu_rules_value[2];    // rule_set
-    SDL_Surface *menu_level_label;
-    SDL_Surface *menu_level_value[2];  // level
+    SDL_Surface *option_label[MATCH_OPTION_COUNT];                     // the menu row of each option
+    SDL_Surface *option_value[MATCH_OPTION_COUNT][MAX_OPTION_VALUES];  // [option][index of the value]
     SDL_Surface *menu_quit_button;
     SDL_Surface *menu_resume_button;
     SDL_Surface *menu_records_button;

@@ -27,19 +27,25 @@ void mark_cost(CostMark mark, unsigned long value)
                 (unsigned long)(screen_mode * 8 + settings.player_count));
 }
 
+// A move's number: the level and whether it is a steal's choice, apart for any level.
+static unsigned long move_mark(bool steal)
+{
+    return (unsigned long)settings.level * 2 + (steal ? 1 : 0);
+}
+
 static bool marked_steal(int player, TableTake *take)
 {
-    mark_cost(MARK_MOVE_BEGIN, (unsigned long)settings.level + 2);
+    mark_cost(MARK_MOVE_BEGIN, move_mark(true));
     const bool found = measured->choose_steal(player, take);
-    mark_cost(MARK_MOVE_END, (unsigned long)settings.level + 2);
+    mark_cost(MARK_MOVE_END, move_mark(true));
     return found;
 }
 
 static void marked_move(int player, MoveChoice *choice)
 {
-    mark_cost(MARK_MOVE_BEGIN, (unsigned long)settings.level);
+    mark_cost(MARK_MOVE_BEGIN, move_mark(false));
     measured->choose_move(player, choice);
-    mark_cost(MARK_MOVE_END, (unsigned long)settings.level);
+    mark_cost(MARK_MOVE_END, move_mark(false));
 }
 
 static const ComputerPlayer marked_player = {marked_steal, marked_move};

@@ -8,8 +8,8 @@ enum CostMark { MARK_FRAME = 1, MARK_FLIP = 2, MARK_MOVE_BEGIN = 3, MARK_MOVE_EN
 
 // Turns the marks on or off (off at program start).
 void enable_cost_marks(bool on);
-// One mark: its kind, a number (the frame's; for a move, the level of the player moving, plus 2 for the
-// choice of a steal) and the screen it is on (screen mode times 8 plus the number of players).
+// One mark: its kind, a number (the frame's; for a move, twice the level of the player moving, plus 1
+// for the choice of a steal) and the screen it is on (screen mode times 8 plus the number of players).
 void mark_cost(CostMark mark, unsigned long value);
 // player itself, or with the marks on, a player that marks the beginning and end of each of its moves.
 const ComputerPlayer *with_cost_marks(const ComputerPlayer *player);

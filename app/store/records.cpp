@@ -15,14 +15,31 @@ std::string records_path = "tolvanda.rec";
 enum {
     RECORDS_VERSION = 1,
     FIELDS = sizeof(RecordLine) / sizeof(int32_t),
-    MAX_READ = 4096,  // more is surely no records file, and is refused as one too long
+    LEVEL_BYTES = RECORD_PLAYER_COUNTS * FIELDS * 4,
+    FIRST_FILE_LEVELS = 2,  // Normal and Experto: the fewest a file holds
+    MAX_READ = 4096,        // more is surely no records file, and is refused as one too long
 };
-static const Envelope envelope = {"TOLVANDA RECORDS\n", RECORDS_VERSION, "records file",
-                                  RECORD_LEVELS *RECORD_PLAYER_COUNTS *FIELDS * 4};
+static const char magic[] = "TOLVANDA RECORDS\n";
+
+// The envelope of a file of so many levels.
+static Envelope envelope_of(int levels)
+{
+    return {magic, RECORDS_VERSION, RECORDS_VERSION, "records file", static_cast<size_t>(levels) * LEVEL_BYTES};
+}
+
+int record_levels(void)
+{
+    return match_options[OPTION_LEVEL].value_count;
+}
 
 RecordLine &record_line(const MatchSettings &rules)
 {
-    const int level = rules.level == LEVEL_EXPERT ? LEVEL_EXPERT : LEVEL_NORMAL;
+    static RecordLine uncounted;
+    const int level = option_index_in(match_options[OPTION_LEVEL], rules);
+    if (level < 0) {
+        uncounted = RecordLine{};
+        return uncounted;
+    }
     int players = rules.player_count - 2;
     if (players < 0 || players >= RECORD_PLAYER_COUNTS)
         players = 0;
@@ -70,9 +87,9 @@ void count_abandoned_match(const MatchSettings &rules)
 
 std::vector<uint8_t> encode_records(const Records &from)
 {
-    std::vector<uint8_t> out = open_envelope(envelope);
-    for (const auto &level : from.lines)
-        for (const RecordLine &line : level) {
+    std::vector<uint8_t> out = open_envelope(envelope_of(record_levels()));
+    for (int level = 0; level < record_levels(); level++)
+        for (const RecordLine &line : from.lines[level]) {
             const int32_t values[FIELDS] = {line.played,    line.won,         line.lost,
                                             line.abandoned, line.points_made, line.points_conceded,
                                             line.sweeps,    line.best_run,    line.current_run};
@@ -98,13 +115,18 @@ static bool line_is_sound(const RecordLine &line)
 
 bool decode_records(const uint8_t *bytes, size_t size, Records *out, std::string *error)
 {
+    // The levels the length holds whole, within the ones a file can hold, so that a length between
+    // them is named as a file cut short or too long.
+    const size_t around = sizeof magic - 1 + 4 + 4;
+    int levels = size > around ? static_cast<int>((size - around) / LEVEL_BYTES) : 0;
+    levels = levels < FIRST_FILE_LEVELS ? FIRST_FILE_LEVELS : levels > record_levels() ? record_levels() : levels;
     const uint8_t *at;
     size_t body_size;
-    if (!check_envelope(envelope, bytes, size, &at, &body_size, error))
+    if (!check_envelope(envelope_of(levels), bytes, size, &at, &body_size, error))
         return false;
-    Records read;
-    for (auto &level : read.lines)
-        for (RecordLine &line : level) {
+    Records read{};
+    for (int level = 0; level < levels; level++)
+        for (RecordLine &line : read.lines[level]) {
             int32_t values[FIELDS];
             for (int32_t &value : values) {
                 value = static_cast<int32_t>(get_le32(at));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/options.h"
 #include "game/state.h"
 
 struct RecordLine {
@@ -20,23 +21,28 @@ struct RecordLine {
     int32_t current_run;      // a loss or an abandoned match ends it
 };
 
-enum { RECORD_LEVELS = 2, RECORD_PLAYER_COUNTS = 3 };
+enum { MAX_RECORD_LEVELS = MAX_OPTION_VALUES, RECORD_PLAYER_COUNTS = 3 };
 
 struct Records {
-    RecordLine lines[RECORD_LEVELS][RECORD_PLAYER_COUNTS];  // [level][player_count - 2]
+    RecordLine lines[MAX_RECORD_LEVELS][RECORD_PLAYER_COUNTS];  // [index of the level in the table][player_count - 2]
 };
+
+// The levels the records count: every value of the table's level option, in its order.
+int record_levels(void);
 
 extern Records records;
 extern std::string records_path;  // "tolvanda.rec" in the play directory
 
-// The line of these settings.
+// The line of these settings; a level the table lacks has a line of its own that no file or screen holds.
 RecordLine &record_line(const MatchSettings &rules);
 // Counts a match played to its end with these settings and final state (sheet 0 is the human's side).
 void count_finished_match(const MatchSettings &rules, const GameState &state);
 // Counts a match replaced by a new one before its end.
 void count_abandoned_match(const MatchSettings &rules);
 
-// The file's bytes for records, and their checked reading (false with *error naming the fault).
+// The file's bytes for records, and their checked reading (false with *error naming the fault). The
+// file holds a block of lines per level, so its length tells how many levels it holds: from the first
+// program's two up to record_levels(); the levels an older file lacks read as never played.
 std::vector<uint8_t> encode_records(const Records &from);
 bool decode_records(const uint8_t *bytes, size_t size, Records *out, std::string *error);
 // Reads the file at start; a bad one is moved aside to tolvanda.rec.bad with one line on stderr, and

@@ -3,7 +3,6 @@
 #include "app/store/saved_game.h"
 
 #include "app/device/whole_file.h"
-#include "app/screen/menu.h"
 #include "app/state/app_state.h"
 #include "app/store/records.h"
 #include "game/output.h"
@@ -113,7 +112,6 @@ bool resume_saved_match(void)
         return false;
     }
     restore_saved_match(saved);
-    target_index = (settings.target_points - 11) / 10;
     own_part.restore(saved.program_part);
     written = encode_saved_match(saved.program_part);
     encoded.valid = false;

@@ -3,7 +3,6 @@
 
 #include "app/device/sound.h"
 #include "app/device/whole_file.h"
-#include "app/screen/menu.h"
 #include "game/state.h"
 
 #include <sys/stat.h>
@@ -18,7 +17,7 @@ static std::string written_text;   // what the file holds as far as this run kno
 
 static RememberedSettings current_settings(void)
 {
-    return {settings.player_count, settings.target_points, settings.rule_set, settings.level, sound_on, sound_volume};
+    return {settings, sound_on, sound_volume};
 }
 
 void load_remembered_settings(const char *path)
@@ -39,11 +38,7 @@ void load_remembered_settings(const char *path)
         return;
     }
     written_text.assign(bytes.begin(), bytes.end());
-    settings.player_count = s.players;
-    settings.target_points = s.points;
-    target_index = (s.points - 11) / 10;
-    settings.rule_set = s.rules;
-    settings.level = s.level;
+    settings = s.match;
     sound_on = s.sound;
     sound_volume = s.volume;
 }

@@ -5,13 +5,12 @@
 #include <cstddef>
 #include <string>
 
+#include "game/state.h"
+
 struct RememberedSettings {
-    int players;  // 2, 3 or 4
-    int points;   // 11, 21 or 31
-    int rules;    // 0 simple, 1 complete
-    int level;    // 0 Normal, 1 Experto
-    int sound;    // 0 off, 1 on
-    int volume;   // 1 to VOLUME_STEPS
+    MatchSettings match;  // a line per option of the table (game/options.h), by its key
+    int sound;            // 0 off, 1 on
+    int volume;           // 1 to VOLUME_STEPS
 };
 
 // Reads the text of a settings file into *out, which holds the defaults for the lines it lacks.

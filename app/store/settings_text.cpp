@@ -2,25 +2,44 @@
 #include "app/store/settings_file.h"
 
 #include "app/device/sound.h"
+#include "game/options.h"
 #include "game/state.h"
 
 #include <cstdio>
 #include <cstring>
 
-struct SettingField {
-    const char *name;
+// The app's own lines, after the match options' lines of the table.
+struct AppLine {
+    const char *key;
     int RememberedSettings::*field;
-    int low, high, step;  // the values allowed: low, low + step, ... up to high
+    int low, high;  // the values allowed
 };
 
-static const SettingField setting_fields[] = {
-    {"players", &RememberedSettings::players, 2, 4, 1},
-    {"points", &RememberedSettings::points, 11, 31, 10},
-    {"rules", &RememberedSettings::rules, RULES_SIMPLE, RULES_COMPLETE, 1},
-    {"level", &RememberedSettings::level, LEVEL_NORMAL, LEVEL_EXPERT, 1},
-    {"sound", &RememberedSettings::sound, 0, 1, 1},
-    {"volume", &RememberedSettings::volume, 1, VOLUME_STEPS, 1},
+static const AppLine app_lines[] = {
+    {"sound", &RememberedSettings::sound, 0, 1},
+    {"volume", &RememberedSettings::volume, 1, VOLUME_STEPS},
 };
+
+enum { LINE_COUNT = MATCH_OPTION_COUNT + sizeof app_lines / sizeof app_lines[0] };
+
+static const char *line_key(int line)
+{
+    return line < MATCH_OPTION_COUNT ? match_options[line].key : app_lines[line - MATCH_OPTION_COUNT].key;
+}
+
+static int32_t &line_field(RememberedSettings &s, int line)
+{
+    return line < MATCH_OPTION_COUNT ? s.match.*(match_options[line].field)
+                                     : s.*(app_lines[line - MATCH_OPTION_COUNT].field);
+}
+
+static bool line_allows(int line, int value)
+{
+    if (line < MATCH_OPTION_COUNT)
+        return option_value_index(match_options[line], value) >= 0;
+    const AppLine &app = app_lines[line - MATCH_OPTION_COUNT];
+    return value >= app.low && value <= app.high;
+}
 
 // A whole decimal number of at most four digits, or -1.
 static int small_number(const char *text, std::size_t length)
@@ -53,20 +72,19 @@ const char *parse_settings(const char *text, std::size_t size, RememberedSetting
         }
         at = (std::size_t)(end - text) + 1;
         const char *equals = static_cast<const char *>(std::memchr(start, '=', (std::size_t)(end - start)));
-        const SettingField *known = nullptr;
-        for (unsigned i = 0; equals && i < sizeof setting_fields / sizeof setting_fields[0]; i++)
-            if (std::strlen(setting_fields[i].name) == (std::size_t)(equals - start) &&
-                std::memcmp(setting_fields[i].name, start, (std::size_t)(equals - start)) == 0)
-                known = &setting_fields[i];
+        const std::size_t key_length = equals ? (std::size_t)(equals - start) : 0;
+        int known = -1;
+        for (int i = 0; equals && i < LINE_COUNT; i++)
+            if (std::strlen(line_key(i)) == key_length && std::memcmp(line_key(i), start, key_length) == 0)
+                known = i;
         const int value = equals ? small_number(equals + 1, (std::size_t)(end - equals - 1)) : -1;
-        const unsigned bit = known ? 1u << (known - setting_fields) : 0;
-        if (!known || (seen & bit) || value < known->low || value > known->high ||
-            (value - known->low) % known->step != 0) {
+        const unsigned bit = known >= 0 ? 1u << known : 0;
+        if (known < 0 || (seen & bit) || value < 0 || !line_allows(known, value)) {
             snprintf(reason, sizeof reason, "line %d is not a setting", line);
             return reason;
         }
         seen |= bit;
-        read.*(known->field) = value;
+        line_field(read, known) = value;
     }
     *out = read;
     return nullptr;
@@ -74,8 +92,9 @@ const char *parse_settings(const char *text, std::size_t size, RememberedSetting
 
 std::string format_settings(const RememberedSettings &s)
 {
+    RememberedSettings shown = s;
     std::string text;
-    for (const SettingField &f : setting_fields)
-        text += std::string(f.name) + "=" + std::to_string(s.*(f.field)) + "\n";
+    for (int line = 0; line < LINE_COUNT; line++)
+        text += std::string(line_key(line)) + "=" + std::to_string(line_field(shown, line)) + "\n";
     return text;
 }

@@ -144,7 +144,7 @@ TEST_F(CursorTest, EnterSpaceAAndBTapWhereItRestsUnderEveryRuleOfATap)
         {"space on the players row steps it", MENU_SCREEN, 0, true, players_row, key(SDLK_SPACE),
          [] { return settings.player_count == 3; }},
         {"A on the target row steps it", MENU_SCREEN, 0, true, target_row, pad(12),
-         [] { return settings.target_points == 11 && target_index == 0; }},
+         [] { return settings.target_points == 11; }},
         {"B on the rules row steps it", MENU_SCREEN, 0, true, rules_row, pad(13),
          [] { return settings.rule_set == RULES_COMPLETE; }},
         {"A on the level row steps it", MENU_SCREEN, 0, true, level_row, pad(12),

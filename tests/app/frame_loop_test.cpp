@@ -128,9 +128,7 @@ TEST_F(FrameLoopTest, AFrameOnTheGameScreenLetsTheComputerPlayersMove)
     // A match whose first turn fell to a computer player: the frame shows its move, and the frames after
     // it play the move and end with the redraw.
     settings.player_count = 2;
-    pointer_x = 260;
-    pointer_y = 180;
-    handle_menu_tap();
+    carry_out_menu_request({MENU_START, OPTION_PLAYERS});
     ASSERT_EQ(screen_mode, GAME_SCREEN);
     run_displays_out();
     game.current_player = 1;

@@ -1,6 +1,7 @@
 // The game's two languages: the table of texts, lines placed by their width, the language read from and
 // written back to exp.cfg, the service's popup following the switch, and the menu's pictures per language.
 #include "app/achievement_catalogue.h"
+#include "app/menu_requests.h"
 #include "app/screen/game_screen.h"
 #include "app/screen/language.h"
 #include "app/screen/records_screen.h"
@@ -170,7 +171,7 @@ TEST_F(LanguageTest, EnglishPanelAndRecordsAreWholeOnScreenAndClearOfEachOther)
         for (RecordLine &line : level)
             line = RecordLine{99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999};
     TextLine lines[MAX_RECORD_TEXTS];
-    const int count = records_screen_lines(lines);
+    const int count = records_screen_lines(lines, table_record_levels(), 0);
     EXPECT_STREQ(lines[0].text, "Records");
     EXPECT_STREQ(lines[2].text, "Expert");
     expect_apart(lines, line_inks(lines, count));
@@ -276,7 +277,7 @@ TEST_F(LanguageStoreTest, TheFootersTapSwitchesTextsPicturesPopupAndExpCfg)
     // and exp.cfg keeps the name.
     pointer_x = menu_footer_tap.x + menu_footer_tap.w / 2;
     pointer_y = menu_footer_tap.y + menu_footer_tap.h / 2;
-    handle_menu_tap();
+    carry_out_menu_request(menu_request_at(pointer_x, pointer_y));
     EXPECT_EQ(current_language, LANGUAGE_ENGLISH);
     EXPECT_STREQ(text(TEXT_FOOTER), "Tolvanda, by Quenvar.");
     SDL_FillRect(screen, NULL, 0);
@@ -291,10 +292,10 @@ TEST_F(LanguageStoreTest, TheFootersTapSwitchesTextsPicturesPopupAndExpCfg)
 
     // Step 2. A tap just outside the band changes nothing; one on it switches back.
     pointer_y = menu_footer_tap.y - 1;
-    handle_menu_tap();
+    carry_out_menu_request(menu_request_at(pointer_x, pointer_y));
     EXPECT_EQ(current_language, LANGUAGE_ENGLISH);
     pointer_y = menu_footer_tap.y;
-    handle_menu_tap();
+    carry_out_menu_request(menu_request_at(pointer_x, pointer_y));
     EXPECT_EQ(current_language, LANGUAGE_SPANISH);
     SDL_FillRect(screen, NULL, 0);
     draw_menu(screen);

@@ -23,8 +23,12 @@ TEST_F(RecordsScreenTest, EveryLineIsWholeOnScreenAndClearOfTheOthers)
             for (RecordLine &line : level)
                 line = RecordLine{value, value, value, value, value, value, value, value, value};
         TextLine lines[MAX_RECORD_TEXTS];
-        const int count = records_screen_lines(lines);
+        const int count = records_screen_lines(lines, table_record_levels(), 0);
         ASSERT_EQ(count, 3 + 6 + 9 * 7) << "a title, two levels, six columns, nine rows of a label and six counts";
+        EXPECT_STREQ(lines[1].text, "Normal");
+        EXPECT_EQ(lines[1].x, 146);
+        EXPECT_STREQ(lines[2].text, "Experto");
+        EXPECT_EQ(lines[2].x, 246);
         const std::vector<InkBox> boxes = line_inks(lines, count);
         for (int i = 0; i < count; i++)
             EXPECT_LT(boxes[i].y1, records_back_tap.y - 1) << lines[i].text << " reaches the button";
@@ -35,6 +39,56 @@ TEST_F(RecordsScreenTest, EveryLineIsWholeOnScreenAndClearOfTheOthers)
     redraw_screen(screen);
     EXPECT_TRUE(shows(images.menu_back_button, records_back_tap.x, records_back_tap.y));
     EXPECT_LE(records_back_tap.y + images.menu_back_button->h, SCREEN_HEIGHT);
+}
+
+// More levels than fit take pages: two levels to a page, each page whole on the screen and clear of
+// the button, its switch shown only when there is a page to switch to.
+TEST_F(RecordsScreenTest, MoreLevelsThanFitArePagedWithASwitch)
+{
+    reset_records();
+    for (int level = 0; level < MAX_RECORD_LEVELS; level++)
+        for (RecordLine &line : records.lines[level])
+            line = RecordLine{level + 1, level + 1, 0, 0, 0, 0, 0, 1, 0};
+    const struct {
+        int levels, page;
+        int shown;                // levels on the page
+        const char *switch_text;  // null: none
+    } cases[] = {
+        {1, 0, 1, nullptr}, {2, 0, 2, nullptr}, {3, 0, 2, "1/2 >"}, {3, 1, 1, "2/2 >"}, {4, 1, 2, "2/2 >"},
+    };
+    const RecordLevels four = {4, {"Normal", "Experto", "Maestro", "Leyenda"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.levels) + " levels, page " + std::to_string(c.page));
+        RecordLevels levels = four;
+        levels.count = c.levels;
+        EXPECT_EQ(records_page_count(c.levels), (c.levels + 1) / 2);
+        TextLine lines[MAX_RECORD_TEXTS];
+        const int count = records_screen_lines(lines, levels, c.page);
+        ASSERT_EQ(count, 1 + c.shown * 4 + 9 * (1 + c.shown * 3) + (c.switch_text != nullptr));
+        for (int i = 0; i < c.shown; i++)
+            EXPECT_STREQ(lines[1 + i].text, four.names[c.page * 2 + i]);
+        // The first count of the page, the first level's games at two players, is its first level's.
+        EXPECT_EQ(std::string(lines[1 + c.shown * 4 + 1].text), std::to_string(c.page * 2 + 1));
+        if (c.switch_text)
+            EXPECT_STREQ(lines[count - 1].text, c.switch_text);
+        const std::vector<InkBox> boxes = line_inks(lines, count);
+        for (int i = 0; i < count; i++) {
+            EXPECT_LT(boxes[i].x1, SCREEN_WIDTH) << lines[i].text;
+            const bool beside_button = boxes[i].x0 > records_back_tap.x + records_back_tap.w;
+            EXPECT_TRUE(boxes[i].y1 < records_back_tap.y - 1 || beside_button)
+                << lines[i].text << " reaches the button";
+        }
+        expect_apart(lines, boxes);
+    }
+    // The table's two levels take one page: no switch, and a tap where it would be does nothing.
+    EXPECT_EQ(records_page_count(record_levels()), 1);
+    screen_mode = RECORDS_SCREEN;
+    pointer_x = records_page_tap.x + 10;
+    pointer_y = records_page_tap.y + 5;
+    handle_records_tap();
+    EXPECT_EQ(records_page, 0);
+    EXPECT_EQ(screen_mode, RECORDS_SCREEN);
+    reset_records();
 }
 
 TEST_F(RecordsScreenTest, ReachedFromTheMenuAndLeftEveryWay)

@@ -23,8 +23,8 @@ TEST(Records, CountedOverSimulatedMatchesOfEverySetting)
     reset_records();
     reset_engine_output();
     seed_dice(31);
-    int wins[RECORD_LEVELS][RECORD_PLAYER_COUNTS] = {}, matches = 0;
-    long points[RECORD_LEVELS][RECORD_PLAYER_COUNTS] = {};
+    int wins[MAX_RECORD_LEVELS][RECORD_PLAYER_COUNTS] = {}, matches = 0;
+    long points[MAX_RECORD_LEVELS][RECORD_PLAYER_COUNTS] = {};
     for (int level = 0; level <= 1; level++)
         for (int players = 2; players <= 4; players++) {
             reset_game_state();
@@ -86,6 +86,27 @@ TEST(Records, RunsOfWinsEndAtALossOrAnAbandonedMatch)
         EXPECT_EQ(line.sweeps, 2 * (line.won + line.lost)) << c.name;
         EXPECT_EQ(records.lines[0][0].played, 0) << c.name << ": only the line of the match's settings";
     }
+}
+
+// Each level of the table counts on its own line, and a level the table lacks on none of them.
+TEST(Records, EachLevelOfTheTableHasItsOwnLines)
+{
+    const MatchOption &level = match_options[OPTION_LEVEL];
+    ASSERT_EQ(record_levels(), level.value_count);
+    for (int counted = 0; counted < level.value_count; counted++) {
+        reset_records();
+        count_abandoned_match(MatchSettings{3, 21, RULES_SIMPLE, level.values[counted].value});
+        for (int l = 0; l < MAX_RECORD_LEVELS; l++)
+            for (int p = 0; p < RECORD_PLAYER_COUNTS; p++)
+                EXPECT_EQ(records.lines[l][p].abandoned, l == counted && p == 1)
+                    << "level " << l << ", players " << p + 2;
+    }
+    reset_records();
+    for (int32_t outside : {-1, 2, 7}) {
+        count_abandoned_match(MatchSettings{3, 21, RULES_SIMPLE, outside});
+        EXPECT_EQ(encode_records(records), encode_records(Records{})) << "level " << outside << " is no level's";
+    }
+    reset_records();
 }
 
 TEST(Records, ABadFileIsMovedAsideAndTheCountingStartsAgain)

@@ -199,6 +199,7 @@ protected:
     {
         dir = make_temp_dir();
         reset_app_state();
+        reset_game_state();
         reset_frame_timing();
         screen = shared_screen;
     }
@@ -253,12 +254,12 @@ TEST_F(RecordReplayTest, ARecordedSessionReplaysToTheSameScreens)
     EXPECT_TRUE(end_session());
     EXPECT_EQ(quit_requested, 1);
     EXPECT_EQ(read_file(file), events + "7 end\n");
-    const int live_target = target_index;
-    EXPECT_NE(live_target, 2) << "the tap on the target row was taken";
+    const int live_target = settings.target_points;
+    EXPECT_NE(live_target, 31) << "the tap on the target row was taken";
 
     reset_app_state();
     reset_frame_timing();
-    reset_menu_state();
+    reset_game_state();
     reset_cursor();
     screen = shared_screen;
     RunOptions replay;
@@ -271,7 +272,7 @@ TEST_F(RecordReplayTest, ARecordedSessionReplaysToTheSameScreens)
     SDL_PushEvent(&stray);
     const std::vector<std::string> replayed = run_frames(20, {});
     EXPECT_TRUE(end_session()) << "the replay quit where the recording did";
-    EXPECT_EQ(target_index, live_target);
+    EXPECT_EQ(settings.target_points, live_target);
     ASSERT_EQ(replayed.size(), live.size());
     for (size_t f = 0; f < live.size(); f++)
         EXPECT_TRUE(replayed[f] == live[f]) << "frame " << f;

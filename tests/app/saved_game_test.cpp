@@ -84,12 +84,7 @@ protected:
         return false;
     }
 
-    static void tap(int x, int y)
-    {
-        pointer_x = x;
-        pointer_y = y;
-        handle_menu_tap();
-    }
+    static void tap(int x, int y) { carry_out_menu_request(menu_request_at(x, y)); }
 };
 
 TEST_F(SavedGameTest, SeguirIsOfferedOnlyForASoundFileAndABadOneIsMovedAside)
@@ -116,7 +111,7 @@ TEST_F(SavedGameTest, SeguirIsOfferedOnlyForASoundFileAndABadOneIsMovedAside)
         {"an empty file", true, {}, false, "not a saved match"},
         {"cut short", true, std::vector<uint8_t>(sound.begin(), sound.begin() + 100), false, "damaged (checksum)"},
         {"one bit changed", true, flipped, false, "damaged (checksum)"},
-        {"another version", true, other_version, false, "version 9, this game reads 1"},
+        {"another version", true, other_version, false, "version 9, this game reads 1 to 2"},
         {"text", true, std::vector<uint8_t>(10000, 'x'), false, "not a saved match"},
     };
     for (const auto &c : cases) {
@@ -182,12 +177,11 @@ TEST_F(SavedGameTest, SeguirPutsTheMatchBackScreenAndAll)
     saved_match_path = dir + "/tolvanda.sav";
     look_for_saved_match();
     ASSERT_EQ(saved_match_ready, 1);
-    tap(150, 180);
+    carry_out_menu_request({MENU_RESUME, OPTION_PLAYERS});
     ASSERT_EQ(screen_mode, GAME_SCREEN);
     EXPECT_EQ(std::memcmp(&game, &played, sizeof game), 0);
     EXPECT_EQ(settings.player_count, 3);
     EXPECT_EQ(settings.target_points, 21);
-    EXPECT_EQ(target_index, 1);
     EXPECT_EQ(dice.seed, rolled.seed);
     EXPECT_EQ(dice.draws, rolled.draws);
     EXPECT_EQ(hint_hand_slot, hinted);
@@ -212,7 +206,7 @@ TEST_F(SavedGameTest, TheEndOfAMatchRemovesTheFileAndJugarReplacesIt)
 
     // "Jugar" over a saved match: a new match, dealt by the dice where they stand, takes the file.
     screen_mode = MENU_SCREEN;
-    tap(260, 180);
+    carry_out_menu_request({MENU_START, OPTION_PLAYERS});
     ASSERT_EQ(screen_mode, GAME_SCREEN);
     const std::vector<uint8_t> second = read_bytes(saved_match_path);
     ASSERT_TRUE(decode_saved_match(second.data(), second.size(), &saved, &error)) << error;

@@ -3,6 +3,7 @@
 
 #include "ai/ai.h"
 #include "app/frame_loop.h"
+#include "app/menu_requests.h"
 #include "app/screen/cursor.h"
 #include "app/screen/displays.h"
 #include "app/screen/draw.h"
@@ -50,7 +51,6 @@ protected:
     {
         reset_app_state();
         reset_game_state();
-        reset_menu_state();
         reset_engine_output();
         reset_cursor();
         reset_frame_timing();

@@ -27,6 +27,9 @@ TEST(SettingsText, ReadsWhatItWritesAndRefusesAnyBadLine)
         {"every setting", format_settings(all), true, all},
         {"an empty file keeps the defaults", "", true, defaults},
         {"a subset, in any order", "volume=1\nplayers=3\n", true, {3, 31, 0, 0, 0, 1}},
+        {"the third rule set", "rules=2\n", true, {2, 31, RULES_NO_STEALS, 0, 0, DEFAULT_VOLUME}},
+        {"a rule set the table lacks", "rules=3\n", false, defaults},
+        {"a level the table lacks", "level=2\n", false, defaults},
         {"a target between the steps", "points=25\n", false, defaults},
         {"five players", "players=5\n", false, defaults},
         {"volume 0", "volume=0\n", false, defaults},
@@ -75,11 +78,7 @@ protected:
         all << in.rdbuf();
         return all.str();
     }
-    void tap(int x, int y)
-    {
-        pointer_x = x, pointer_y = y;
-        handle_menu_tap();
-    }
+    static void step(MatchOptionId option) { carry_out_menu_request({MENU_STEP_OPTION, option}); }
     std::string dir, path;
 };
 
@@ -90,13 +89,12 @@ TEST_F(SettingsFileTest, AFileOfTheLastRunSetsTheMenuAndTheSound)
     load_remembered_settings(path.c_str());
     EXPECT_EQ(settings.player_count, 3);
     EXPECT_EQ(settings.target_points, 21);
-    EXPECT_EQ(target_index, 1);
     EXPECT_EQ(settings.rule_set, RULES_COMPLETE);
     EXPECT_EQ(settings.level, LEVEL_EXPERT);
     EXPECT_EQ(sound_on, 1);
     EXPECT_EQ(sound_volume, 2);
     redraw_screen(screen);
-    EXPECT_TRUE(shows(images.menu_points_value[1], 200, 100));
+    EXPECT_TRUE(shows(images.option_value[OPTION_POINTS][1], 200, 100));
     EXPECT_TRUE(shows(images.menu_sound_switch[1], 225, 195));
 }
 
@@ -104,7 +102,6 @@ TEST_F(SettingsFileTest, ADamagedFileIsIgnoredWithOneLineAndTheDefaultsUsed)
 {
     for (const char *damage : {"players=3\npoints=2", "players=3\nsound=7\n", "\x01\x02garbage"}) {
         reset_game_state();
-        reset_menu_state();
         reset_sound();
         std::ofstream(path, std::ios::binary) << damage;
         testing::internal::CaptureStderr();
@@ -117,13 +114,13 @@ TEST_F(SettingsFileTest, ADamagedFileIsIgnoredWithOneLineAndTheDefaultsUsed)
         EXPECT_EQ(sound_volume, DEFAULT_VOLUME) << damage;
     }
     // The next change replaces the damaged file with a whole one.
-    tap(10, 80);
+    step(OPTION_PLAYERS);
     EXPECT_EQ(contents(), format_settings({3, 31, 0, 0, 0, DEFAULT_VOLUME}));
 }
 
 TEST_F(SettingsFileTest, OnlyAChangeIsWrittenAndNothingBeforeTheFileWasRead)
 {
-    tap(10, 80);
+    step(OPTION_PLAYERS);
     struct stat info;
     EXPECT_NE(stat(path.c_str(), &info), 0) << "a run that never read the file leaves it alone";
     reset_game_state();
@@ -134,11 +131,25 @@ TEST_F(SettingsFileTest, OnlyAChangeIsWrittenAndNothingBeforeTheFileWasRead)
     EXPECT_EQ(sound_on, 0) << "a first run is silent";
     redraw_screen(screen);
     EXPECT_TRUE(shows(images.menu_sound_switch[0], 225, 195)) << "a first run is silent";
-    tap(150, 180);  // between the buttons: nothing changes, nothing is written
+    carry_out_menu_request({MENU_NOTHING, OPTION_PLAYERS});  // nothing changes, nothing is written
     EXPECT_NE(stat(path.c_str(), &info), 0);
-    tap(10, 130);   // the rules row
-    tap(260, 200);  // the sound switch
+    step(OPTION_RULES);
+    carry_out_menu_request({MENU_TOGGLE_SOUND, OPTION_PLAYERS});
     EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=4\n");
     handle_event(key(SDLK_MINUS));
     EXPECT_EQ(contents(), "players=2\npoints=31\nrules=1\nlevel=0\nsound=1\nvolume=3\n");
+}
+
+// The third rule set is remembered like the others: written as rules=2, read back onto the menu's row.
+TEST_F(SettingsFileTest, TheThirdRuleSetIsWrittenAndReadBack)
+{
+    load_remembered_settings(path.c_str());
+    step(OPTION_RULES);
+    step(OPTION_RULES);
+    EXPECT_EQ(contents(), "players=2\npoints=31\nrules=2\nlevel=0\nsound=0\nvolume=4\n");
+    reset_game_state();
+    load_remembered_settings(path.c_str());
+    EXPECT_EQ(settings.rule_set, RULES_NO_STEALS);
+    redraw_screen(screen);
+    EXPECT_TRUE(shows(images.option_value[OPTION_RULES][2], 200, 125));
 }

@@ -194,8 +194,7 @@ protected:
     static void switch_on_in_menu()
     {
         screen_mode = MENU_SCREEN;
-        pointer_x = 260, pointer_y = 200;
-        handle_menu_tap();
+        carry_out_menu_request({MENU_TOGGLE_SOUND, OPTION_PLAYERS});
         ASSERT_EQ(sound_on, 1);
         mixed(effect_samples(SOUND_VOLUME).size());
     }
@@ -350,16 +349,15 @@ TEST_F(SoundTest, TheSwitchStartsOffSilencesEverythingAndSpeaksWhenTurnedOn)
     EXPECT_EQ(sound_volume, DEFAULT_VOLUME - 1) << "the volume steps before the switch is on";
     EXPECT_EQ(mixed(30000), std::vector<int16_t>(30000, 0)) << "nothing plays before the switch is on";
 
-    // The menu's switch, tapped on and off, then reached by the cursor from the start button.
+    // The menu's switch, turned on and off, then reached by the cursor from the start button.
     screen_mode = MENU_SCREEN;
-    pointer_x = 260, pointer_y = 200;
-    handle_menu_tap();
+    carry_out_menu_request({MENU_TOGGLE_SOUND, OPTION_PLAYERS});
     EXPECT_EQ(sound_on, 1);
     const std::vector<int16_t> tapped_on = scaled(SOUND_VOLUME, DEFAULT_VOLUME - 1);
     EXPECT_EQ(mixed(tapped_on.size()), tapped_on) << "the volume's sound says it is on";
     play_sound(SOUND_SWEEP);
     mixed(50);
-    handle_menu_tap();
+    carry_out_menu_request({MENU_TOGGLE_SOUND, OPTION_PLAYERS});
     EXPECT_EQ(sound_on, 0);
     EXPECT_EQ(mixed(2000), std::vector<int16_t>(2000, 0)) << "what was playing stops";
     for (SoundEffect e : {SOUND_LAY, SOUND_CAPTURE, SOUND_CURSOR, SOUND_UNLOCK})
@@ -389,12 +387,11 @@ TEST_F(SoundTest, TheDeviceIsOpenOnlyWhileTheSwitchIsOn)
     use_dummy_device();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a start with the sound off opens nothing";
     screen_mode = MENU_SCREEN;
-    pointer_x = 260, pointer_y = 200;
-    handle_menu_tap();
+    carry_out_menu_request({MENU_TOGGLE_SOUND, OPTION_PLAYERS});
     EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PAUSED) << "switched on";
     begin_frame();
     EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PLAYING) << "the frame after";
-    handle_menu_tap();
+    carry_out_menu_request({MENU_TOGGLE_SOUND, OPTION_PLAYERS});
     EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_STOPPED) << "switched off";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "switched off";
 

@@ -178,11 +178,11 @@ TEST(MenuPictures, SitInsideTheirPlacesOnTheScreen)
         {"bmps/m3.bmp", 200, 75, 320, 96, 0, 0},           {"bmps/m4.bmp", 200, 75, 320, 96, 0, 0},
         {"bmps/m11.bmp", 200, 100, 320, 121, 0, 0},        {"bmps/m21.bmp", 200, 100, 320, 121, 0, 0},
         {"bmps/m31.bmp", 200, 100, 320, 121, 0, 0},        {"bmps/msencillas.bmp", 200, 125, 320, 146, 0, 0},
-        {"bmps/mcompletas.bmp", 200, 125, 320, 146, 0, 0}, {"bmps/mnivel.bmp", 100, 150, 200, 171, 0, 0},
-        {"bmps/mnormal.bmp", 200, 150, 320, 171, 0, 0},    {"bmps/mexperto.bmp", 200, 150, 320, 171, 0, 0},
-        {"bmps/msalir.bmp", 25, 175, 91, 186, 66, 11},     {"bmps/mseguir.bmp", 125, 175, 191, 186, 66, 11},
-        {"bmps/mrecords.bmp", 25, 195, 91, 206, 66, 11},   {"bmps/mvolver.bmp", 127, 222, 193, 233, 66, 11},
-        {"bmps/mjugar.bmp", 225, 175, 301, 186, 76, 11},
+        {"bmps/mcompletas.bmp", 200, 125, 320, 146, 0, 0}, {"bmps/msinrobos.bmp", 200, 125, 320, 146, 0, 0},
+        {"bmps/mnivel.bmp", 100, 150, 200, 171, 0, 0},     {"bmps/mnormal.bmp", 200, 150, 320, 171, 0, 0},
+        {"bmps/mexperto.bmp", 200, 150, 320, 171, 0, 0},   {"bmps/msalir.bmp", 25, 175, 91, 186, 66, 11},
+        {"bmps/mseguir.bmp", 125, 175, 191, 186, 66, 11},  {"bmps/mrecords.bmp", 25, 195, 91, 206, 66, 11},
+        {"bmps/mvolver.bmp", 127, 222, 193, 233, 66, 11},  {"bmps/mjugar.bmp", 225, 175, 301, 186, 76, 11},
     };
     for (const Place &p : places) {
         Surface s = load(p.path);

@@ -54,7 +54,7 @@ TEST(SavedMatch, EverySettingComesBackAsItWas)
 {
     for (int players = 2; players <= 4; players++)
         for (int target : {11, 21, 31})
-            for (int rules = 0; rules <= 1; rules++)
+            for (int rules = 0; rules <= 2; rules++)
                 for (int level = 0; level <= 1; level++) {
                     const MatchSettings chosen{players, target, rules, level};
                     const std::string name = std::to_string(players) + " players to " + std::to_string(target) +
@@ -63,6 +63,8 @@ TEST(SavedMatch, EverySettingComesBackAsItWas)
                     for (int at : {3, 25 + players * 3}) {
                         save_at_checkpoint(chosen, at);
                         ASSERT_FALSE(taken.empty()) << name;
+                        // The third rule set needs version 2; every other match is written as version 1.
+                        EXPECT_EQ(taken[17], rules == RULES_NO_STEALS ? 2 : 1) << name;
                         SavedMatch saved;
                         std::string error;
                         ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error))
@@ -130,6 +132,7 @@ TEST(SavedMatch, ImpossibleMatchesAreRefusedByName)
         {"a player count of five", [] { settings.player_count = 5; }, "player count 5"},
         {"a target of 15", [] { settings.target_points = 15; }, "target 15"},
         {"a level of 2", [] { settings.level = 2; }, "level 2"},
+        {"a rule set of 3", [] { settings.rule_set = 3; }, "rule set 3"},
         {"a match already won", [] { game.sheets[1].points = 40; }, "already won"},
         {"a negative score", [] { game.sheets[0].points = -1; }, "out of range"},
         {"a mark that is no flag", [] { game.table[slot_of_first_table_card()].marked = 2; }, "holds no card"},
@@ -206,13 +209,20 @@ TEST(SavedMatch, DamagedFilesAreRefused)
              return b;
          }(),
          "damaged (checksum)"},
-        {"version 2",
+        {"version 3",
          [&] {
              auto b = good;
-             b[17] = 2;
+             b[17] = 3;
              return b;
          }(),
-         "version 2, this game reads 1"},
+         "version 3, this game reads 1 to 2"},
+        {"version 0",
+         [&] {
+             auto b = good;
+             b[17] = 0;
+             return b;
+         }(),
+         "version 0, this game reads 1 to 2"},
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(decode_saved_match(c.bytes.data(), c.bytes.size(), &saved, &error)) << c.name;
@@ -240,4 +250,41 @@ TEST(SavedMatch, TheBytesOnPlayersCardsStayTheSame)
     // Its checksum, the last four bytes, stands for every byte before it.
     EXPECT_EQ(taken.size(), 489u);
     EXPECT_EQ(crc32_of(taken.data(), taken.size() - 4), 0x246fd737u);
+}
+
+// Version 1, as the game wrote it before the third rule set, still loads and is written again byte for
+// byte; a match of the third rule set goes round as version 2, and is refused in a version-1 file.
+TEST(SavedMatch, BothVersionsRead)
+{
+    std::ifstream file(TOLVANDA_SOURCE_DIR "/tests/engine/fixtures/saved_match_v1.sav", std::ios::binary);
+    const std::vector<uint8_t> first{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(first[17], 1);
+    SavedMatch saved;
+    std::string error;
+    ASSERT_TRUE(decode_saved_match(first.data(), first.size(), &saved, &error)) << error;
+    const MatchSettings two_to_eleven{2, 11, RULES_COMPLETE, LEVEL_NORMAL};
+    EXPECT_EQ(std::memcmp(&saved.settings, &two_to_eleven, sizeof two_to_eleven), 0);
+    EXPECT_EQ(saved.dice.seed, 4321u);
+    EXPECT_EQ(saved.program_part, (std::vector<uint8_t>{1, 2, 5, 0}));
+    reset_game_state();
+    restore_saved_match(saved);
+    EXPECT_EQ(encode_saved_match(saved.program_part), first);
+
+    const MatchSettings no_steals{3, 21, RULES_NO_STEALS, LEVEL_EXPERT};
+    save_at_checkpoint(no_steals, 20);
+    ASSERT_EQ(taken[17], 2);
+    ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error)) << error;
+    EXPECT_EQ(std::memcmp(&saved.settings, &no_steals, sizeof no_steals), 0);
+    EXPECT_TRUE(same_game(saved.game, taken_game));
+    reset_game_state();
+    restore_saved_match(saved);
+    EXPECT_EQ(encode_saved_match({7, 8, 9}), taken);
+
+    std::vector<uint8_t> as_first = taken;
+    as_first[17] = 1;
+    const uint32_t crc = crc32_of(as_first.data(), as_first.size() - 4);
+    for (int i = 0; i < 4; i++)
+        as_first[as_first.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    EXPECT_FALSE(decode_saved_match(as_first.data(), as_first.size(), &saved, &error));
+    EXPECT_EQ(error, "an impossible match: rules of version 2 in a version-1 file");
 }

@@ -53,6 +53,8 @@ TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
         {"--players", "--players needs a value: 2, 3 or 4"},
         {"--target 12", "--target takes 11, 21 or 31, not '12'"},
         {"--rules 3", "--rules takes 0, 1 or 2, not '3'"},
+        {"--rules", "--rules needs a value: 0, 1 or 2"},
+        {"--players 5.0", "--players takes 2, 3 or 4, not '5.0'"},
         {"--matches 0", "--matches takes a whole number from 1 up, not '0'"},
         {"--matches -3", "--matches takes a whole number from 1 up, not '-3'"},
         {"--seed x", "--seed takes a whole number from 0 to 4294967295, not 'x'"},
@@ -77,6 +79,20 @@ TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
         ASSERT_EQ(lines.size(), 2u) << c.args;
         EXPECT_EQ(lines[0], std::string("tolvanda-sim: ") + c.problem) << c.args;
         EXPECT_EQ(lines[1].rfind("usage: tolvanda-sim [--seed N]", 0), 0u) << c.args;
+    }
+    EXPECT_EQ(lines_of(run_sim("--bogus", true).out)[1],
+              "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1|2] [--matches M] "
+              "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log] [--check] [--interrupt-every N]");
+}
+
+// Every value of the table's options is taken, a number written any way it reads too, and plays.
+TEST(SimBinary, EveryValueOfTheOptionsIsTaken)
+{
+    for (const char *args : {"--rules 2 --players 03 --target 011", "--rules 0 --players 4 --target 21 --level expert",
+                             "--rules 1 --players 2 --target 31 --level normal"}) {
+        SimRun run = run_sim(std::string("--seed 3 --check ") + args);
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_EQ(run.out.rfind("matches 1\n", 0), 0u) << args << ": " << run.out;
     }
 }
 

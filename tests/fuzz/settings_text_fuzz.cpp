@@ -1,6 +1,7 @@
 // The reader of the remembered settings, on bytes in memory: what it accepts is in range and reads back
 // the same once written; what it refuses leaves the settings as they were.
 #include "app/store/settings_file.h"
+#include "game/options.h"
 #include "game/state.h"
 
 #include <cstdlib>
@@ -17,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return 0;
     }
-    if (s.players < 2 || s.players > 4 || (s.points != 11 && s.points != 21 && s.points != 31) ||
-        s.rules < RULES_SIMPLE || s.rules > RULES_COMPLETE || s.level < LEVEL_NORMAL || s.level > LEVEL_EXPERT ||
-        s.sound < 0 || s.sound > 1 || s.volume < 1 || s.volume > 5)
+    if (illegal_match_option(s.match) != nullptr || s.sound < 0 || s.sound > 1 || s.volume < 1 || s.volume > 5)
         std::abort();
     const std::string again = format_settings(s);
     RememberedSettings back = defaults;

@@ -18,7 +18,7 @@ BACKGROUND = (40, 44, 52)
 TABLE = (0, 128, 0)
 LABEL = (230, 230, 230)
 MENU_NAMES = ["mtitulo", "mjugadores", "mpuntos", "mreglas", "m2", "m3", "m4", "m11", "m21",
-              "m31", "msencillas", "mcompletas", "mnivel", "mnormal", "mexperto", "msalir", "mseguir", "mjugar",
+              "m31", "msencillas", "mcompletas", "msinrobos", "mnivel", "mnormal", "mexperto", "msalir", "mseguir", "mjugar",
               "mrecords", "mvolver", "msonido", "msilencio"]
 ICON_NAMES = ["exp%02d" % i for i in range(1, 13)] + ["exp.icon"]
 # Where the menu draws each picture (the title is centred by its width).

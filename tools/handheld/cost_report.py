@@ -27,7 +27,7 @@ def main():
     startups = []
     changed = {}    # screen name -> [instructions]
     unchanged = {}
-    moves = {0: [], 1: [], 2: [], 3: []}  # by level; plus 2 for a steal's choice
+    moves = {}  # by the move's number: twice the level, plus 1 for a steal's choice
     for path in sys.argv[1:]:
         marks = read_marks(path)
         frame_start = None
@@ -51,7 +51,7 @@ def main():
                 move_start = count
                 moved = True
             elif tag == MOVE_END and move_start is not None:
-                moves[value].append(count - move_start)
+                moves.setdefault(value, []).append(count - move_start)
                 move_start = None
 
     def line(what, values, goal=None):
@@ -67,11 +67,12 @@ def main():
         line(f"a frame whose picture changed, {name}", changed[name], GOALS["changed"])
     for name in sorted(unchanged):
         line(f"a frame that flipped nothing, {name}", unchanged[name], GOALS["unchanged"])
-    line("a Normal move", moves[0])
-    line("a Normal steal's choice", moves[2])
-    expert = moves[1]
-    line("an Experto move", expert)
-    line("an Experto steal's choice", moves[3])
+    names = ["a Normal", "an Experto"]
+    for level in range(max(len(names), max(moves, default=0) // 2 + 1)):
+        name = names[level] if level < len(names) else f"a level {level}"
+        line(f"{name} move", moves.get(2 * level, []))
+        line(f"{name} steal's choice", moves.get(2 * level + 1, []))
+    expert = moves.get(2, [])
     if expert:
         print(f"    goals: median at most {GOALS['expert median']:,}, slowest at most {GOALS['expert slowest']:,}")
     return 0

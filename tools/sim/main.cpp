@@ -12,14 +12,32 @@
 #include "ai/expert.h"
 #include "game/dice.h"
 #include "game/invariants.h"
+#include "game/options.h"
 #include "game/rules.h"
 #include "tools/sim/event_log.h"
 #include "tools/sim/interruptions.h"
 #include "tools/sim/play_loop.h"
 
-static const char usage[] =
-    "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1|2] [--matches M] "
-    "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log] [--check] [--interrupt-every N]\n";
+// The words option takes on the command line, joined by between and, before the last, by last.
+static std::string option_words(const MatchOption &option, const char *between, const char *last)
+{
+    std::string words;
+    for (int i = 0; i < option.value_count; i++)
+        words += (i == 0 ? "" : i + 1 < option.value_count ? between : last) + std::string(option.values[i].word);
+    return words;
+}
+
+static std::string usage_option(MatchOptionId id)
+{
+    return "[" + std::string(match_options[id].flag) + " " + option_words(match_options[id], "|", "|") + "] ";
+}
+
+static std::string usage(void)
+{
+    return "usage: tolvanda-sim [--seed N] " + usage_option(OPTION_PLAYERS) + usage_option(OPTION_POINTS) +
+           usage_option(OPTION_RULES) + "[--matches M] [--seat0 capture|lay|normal|expert] " +
+           usage_option(OPTION_LEVEL) + "[--log] [--check] [--interrupt-every N]\n";
+}
 
 // --help: the usage line above, then one line per option.
 static const char help[] =
@@ -45,12 +63,9 @@ static const char help[] =
 
 struct Options {
     unsigned seed;
-    int players;
-    int target;
-    int rules;
+    MatchSettings match;  // the level is the computer players' at seats 1 and up
     long matches;
     Seat0Policy seat0;
-    int level;  // of the computer players at seats 1 and up
     bool log;
     bool check;
     long interrupt_every;  // 0 = never
@@ -70,14 +85,18 @@ static bool parse_number(const char *text, long long low, long long high, long l
     return true;
 }
 
-static bool parse_choice(const char *text, const int *allowed, int count, int *value)
+// One of option's words into *settings; a word that is a number is also taken as any way of writing
+// it that parse_number reads ("03").
+static bool parse_choice(const char *text, const MatchOption &option, MatchSettings *settings)
 {
-    long long v = 0;
-    if (!parse_number(text, 0, 99, &v))
-        return false;
-    for (int i = 0; i < count; i++) {
-        if (allowed[i] == v) {
-            *value = allowed[i];
+    long long number = -1;
+    const bool is_number = parse_number(text, 0, 99, &number);
+    for (int i = 0; i < option.value_count && text != nullptr; i++) {
+        const char *word = option.values[i].word;
+        long long word_number = -2;
+        if (strcmp(text, word) == 0 ||
+            (is_number && parse_number(word, 0, 99, &word_number) && word_number == number)) {
+            settings->*(option.field) = option.values[i].value;
             return true;
         }
     }
@@ -87,9 +106,6 @@ static bool parse_choice(const char *text, const int *allowed, int count, int *v
 // Reads the options; returns what is wrong with them, or an empty string.
 static std::string parse_options(int argc, char **argv, Options *options)
 {
-    static const int players[] = {2, 3, 4};
-    static const int targets[] = {11, 21, 31};
-    static const int rules[] = {RULES_SIMPLE, RULES_COMPLETE, RULES_NO_STEALS};
     for (int i = 1; i < argc; i++) {
         const std::string name = argv[i];
         if (name == "--log") {
@@ -104,19 +120,19 @@ static std::string parse_options(int argc, char **argv, Options *options)
         long long number = 0;
         bool ok = false;
         const char *takes = nullptr;  // what the option takes, for the message when it gets something else
-        if (name == "--seed") {
+        std::string table_takes;
+        const MatchOption *table_option = nullptr;
+        for (const MatchOption &option : match_options)
+            if (name == option.flag)
+                table_option = &option;
+        if (table_option != nullptr) {
+            ok = parse_choice(value, *table_option, &options->match);
+            table_takes = option_words(*table_option, ", ", " or ");
+            takes = table_takes.c_str();
+        } else if (name == "--seed") {
             ok = parse_number(value, 0, UINT_MAX, &number);
             options->seed = static_cast<unsigned>(number);
             takes = "a whole number from 0 to 4294967295";
-        } else if (name == "--players") {
-            ok = parse_choice(value, players, 3, &options->players);
-            takes = "2, 3 or 4";
-        } else if (name == "--target") {
-            ok = parse_choice(value, targets, 3, &options->target);
-            takes = "11, 21 or 31";
-        } else if (name == "--rules") {
-            ok = parse_choice(value, rules, 3, &options->rules);
-            takes = "0, 1 or 2";
         } else if (name == "--matches") {
             ok = parse_number(value, 1, LONG_MAX, &number);
             options->matches = static_cast<long>(number);
@@ -130,10 +146,6 @@ static std::string parse_options(int argc, char **argv, Options *options)
                     ok = true;
                 }
             takes = "capture, lay, normal or expert";
-        } else if (name == "--level") {
-            ok = value != nullptr && (strcmp(value, "normal") == 0 || strcmp(value, "expert") == 0);
-            options->level = ok && strcmp(value, "expert") == 0 ? LEVEL_EXPERT : LEVEL_NORMAL;
-            takes = "normal or expert";
         } else if (name == "--interrupt-every") {
             ok = parse_number(value, 1, LONG_MAX, &number);
             options->interrupt_every = static_cast<long>(number);
@@ -182,7 +194,7 @@ int main(int argc, char **argv)
     // No option takes free text, so these two are honoured wherever they stand.
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "--help") == 0) {
-            fputs(usage, stdout);
+            fputs(usage().c_str(), stdout);
             fputs(help, stdout);
             return 0;
         }
@@ -191,20 +203,18 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    Options options = {static_cast<unsigned>(time(nullptr)), 2, 31, 0, 1, SEAT0_CAPTURE, 0, false, false, 0};
+    Options options = {static_cast<unsigned>(time(nullptr)), {}, 1, SEAT0_CAPTURE, false, false, 0};
+    default_match_settings(&options.match);
     const std::string problem = parse_options(argc, argv, &options);
     if (!problem.empty()) {
         fprintf(stderr, "tolvanda-sim: %s\n", problem.c_str());
-        fputs(usage, stderr);
+        fputs(usage().c_str(), stderr);
         return 2;
     }
 
     seed_dice(options.seed);
-    settings.player_count = options.players;
-    settings.target_points = options.target;
-    settings.rule_set = options.rules;
-    settings.level = options.level;
-    seat_computer_players(level_player(options.level));
+    settings = options.match;
+    seat_computer_players(level_player(options.match.level));
     if (options.log)
         bind_event_log(stdout);
     if (options.check) {
@@ -215,7 +225,7 @@ int main(int argc, char **argv)
     }
     bind_interruptions(options.interrupt_every);
 
-    const int sides = options.players == 4 ? 2 : options.players;
+    const int sides = options.match.player_count == 4 ? 2 : options.match.player_count;
     long wins[MAX_PLAYERS] = {};
     long stuck = 0, hands = 0, moves = 0;
     const auto started = std::chrono::steady_clock::now();
