@@ -35,8 +35,9 @@ static std::string usage_option(MatchOptionId id)
 static std::string usage(void)
 {
     return "usage: tolvanda-sim [--seed N] " + usage_option(OPTION_PLAYERS) + usage_option(OPTION_POINTS) +
-           usage_option(OPTION_RULES) + "[--matches M] [--seat0 capture|lay|normal|expert] " +
-           usage_option(OPTION_LEVEL) + "[--log] [--check] [--interrupt-every N]\n";
+           usage_option(OPTION_RULES) + "[--matches M] [--seat0 capture|lay|" +
+           option_words(match_options[OPTION_LEVEL], "|", "|") + "] " + usage_option(OPTION_LEVEL) +
+           "[--log] [--check] [--interrupt-every N]\n";
 }
 
 // --help: the usage line above, then one line per option.
@@ -138,14 +139,19 @@ static std::string parse_options(int argc, char **argv, Options *options)
             options->matches = static_cast<long>(number);
             takes = "a whole number from 1 up";
         } else if (name == "--seat0") {
-            static const char *const policies[] = {"capture", "lay", "normal", "expert"};
-            static const Seat0Policy values[] = {SEAT0_CAPTURE, SEAT0_LAY, SEAT0_NORMAL, SEAT0_EXPERT};
-            for (int k = 0; k < 4 && value != nullptr; k++)
-                if (strcmp(value, policies[k]) == 0) {
-                    options->seat0 = values[k];
+            // The human's two stand-ins, or a computer player of any level the table holds.
+            const MatchOption &levels = match_options[OPTION_LEVEL];
+            if (value != nullptr && (strcmp(value, "capture") == 0 || strcmp(value, "lay") == 0)) {
+                options->seat0 = strcmp(value, "capture") == 0 ? SEAT0_CAPTURE : SEAT0_LAY;
+                ok = true;
+            }
+            for (int k = 0; k < levels.value_count && value != nullptr; k++)
+                if (strcmp(value, levels.values[k].word) == 0) {
+                    options->seat0 = static_cast<Seat0Policy>(levels.values[k].value);
                     ok = true;
                 }
-            takes = "capture, lay, normal or expert";
+            table_takes = "capture, lay, " + option_words(levels, ", ", " or ");
+            takes = table_takes.c_str();
         } else if (name == "--interrupt-every") {
             ok = parse_number(value, 1, LONG_MAX, &number);
             options->interrupt_every = static_cast<long>(number);

@@ -45,8 +45,8 @@ static const ComputerPlayer lay_player = {no_steal, choose_lay};
 
 void play_seat0(Seat0Policy policy)
 {
-    if (policy == SEAT0_NORMAL || policy == SEAT0_EXPERT) {
-        seat_players[0] = level_player(policy == SEAT0_EXPERT ? LEVEL_EXPERT : LEVEL_NORMAL);
+    if (policy >= 0) {
+        seat_players[0] = level_player(policy);
         while (play_computer_turn(0).kind != DISPLAY_NONE) {
         }
         return;

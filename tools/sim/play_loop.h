@@ -2,11 +2,15 @@
 // game waits for the human.
 #pragma once
 
+#include "game/state.h"
+
+// How seat 0 plays: as a computer player of a level (its Level value, steals included), or as one of
+// the human's two stand-ins.
 enum Seat0Policy {
-    SEAT0_CAPTURE,  // seat 0 plays like a computer player: the best capture, else the computer's discard
-    SEAT0_LAY,      // seat 0 never captures, so the computers' steals get played too
-    SEAT0_NORMAL,   // seat 0 is a computer player of the Normal level, steals included
-    SEAT0_EXPERT,   // seat 0 is a computer player of the Experto level, steals included
+    SEAT0_CAPTURE = -2,  // like a computer player: the best capture, else the computer's discard
+    SEAT0_LAY = -1,      // never captures, so the computers' steals get played too
+    SEAT0_NORMAL = LEVEL_NORMAL,
+    SEAT0_EXPERT = LEVEL_EXPERT,
 };
 
 struct MatchResult {

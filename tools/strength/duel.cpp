@@ -50,7 +50,7 @@ int main(int argc, char **argv)
         for (int p = 0; p < MAX_PLAYERS; p++)
             seat_players[p] = level_player(levels[p]);
         seed_dice(static_cast<unsigned>(seed));
-        const MatchResult result = play_match(levels[0] == LEVEL_EXPERT ? SEAT0_EXPERT : SEAT0_NORMAL);
+        const MatchResult result = play_match(static_cast<Seat0Policy>(levels[0]));
         printf("%ld %d\n", seed, result.winner);
         fflush(stdout);
     }
