@@ -12,14 +12,18 @@ from PIL import Image, ImageDraw, ImageFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import menu  # noqa: E402
 import pixelfont  # noqa: E402
 
 BACKGROUND = (40, 44, 52)
 TABLE = (0, 128, 0)
 LABEL = (230, 230, 230)
-MENU_NAMES = ["mtitulo", "mjugadores", "mpuntos", "mreglas", "m2", "m3", "m4", "m11", "m21",
-              "m31", "msencillas", "mcompletas", "msinrobos", "mnivel", "mnormal", "mexperto", "msalir", "mseguir", "mjugar",
-              "mrecords", "mvolver", "msonido", "msilencio"]
+# The menu's pictures: the title and each option's label, then the options' values as the table of
+# options lists them, then the buttons.
+OPTION_PICTURES = menu.option_names(os.path.dirname(os.path.dirname(HERE)))
+MENU_HEADINGS = ["mtitulo"] + [picture for picture, _, is_label in OPTION_PICTURES if is_label]
+MENU_NAMES = (MENU_HEADINGS + [picture for picture, _, is_label in OPTION_PICTURES if not is_label]
+              + ["msalir", "mseguir", "mjugar", "mrecords", "mvolver", "msonido", "msilencio"])
 ICON_NAMES = ["exp%02d" % i for i in range(1, 13)] + ["exp.icon"]
 # Where the menu draws each picture (the title is centred by its width).
 MENU_PLACES = {"mjugadores": (100, 75), "mpuntos": (100, 100), "mreglas": (100, 125),
@@ -154,8 +158,8 @@ def main():
     sheet.label("Menu 1x y 3x")
     menu = [sheet.load(n) for n in MENU_NAMES]
     sheet.row(menu, 1)
-    sheet.row(menu[:4], 3)
-    sheet.row(menu[4:], 3)
+    sheet.row(menu[:len(MENU_HEADINGS)], 3)
+    sheet.row(menu[len(MENU_HEADINGS):], 3)
     sheet.row([menu_screen(sheet)], 2)
     sheet.label("Fuentes 1x y 3x")
     fonts = font_samples(root)
