@@ -1,6 +1,11 @@
 // The table of a match's options and the few walks over it that every reader shares.
 #include "game/options.h"
 
+const LanguageInfo languages[LANGUAGE_COUNT] = {
+    {"Spanish", ""},
+    {"English", "en/"},
+};
+
 const MatchOption match_options[MATCH_OPTION_COUNT] = {
     {"players",
      "--players",

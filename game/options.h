@@ -13,6 +13,14 @@ enum Language {
     LANGUAGE_COUNT,
 };
 
+// Each language's name, as exp.cfg's lang= line and the achievement service write it, and the folder
+// below bmps/ that holds its menu pictures under the Spanish pictures' names ("" for Spanish's own).
+struct LanguageInfo {
+    const char *name;
+    const char *pictures;
+};
+extern const LanguageInfo languages[LANGUAGE_COUNT];
+
 enum { MAX_OPTION_VALUES = 4 };
 
 struct OptionValue {

@@ -25,13 +25,13 @@ struct ImageFile {
 static ImageFile image_files[IMAGE_COUNT];
 static int image_file_count;
 
-// One menu picture's file in language: the Spanish ones in bmps/, the English ones of the same names in
-// bmps/en/; the title, the game's name, is the same in both.
+// One menu picture's file in language: each language's in its folder below bmps/, under the Spanish
+// pictures' names; the title, the game's name, is the same in all.
 static void menu_file(ImageFile &file, SDL_Surface **field, const char *name, Language language)
 {
     file.field = field;
-    const bool own = language == LANGUAGE_ENGLISH && field != &images.menu_title;
-    snprintf(file.path, sizeof file.path, "bmps/%s%s.bmp", own ? "en/" : "", name);
+    const char *folder = field == &images.menu_title ? "" : languages[language].pictures;
+    snprintf(file.path, sizeof file.path, "bmps/%s%s.bmp", folder, name);
 }
 
 // The menu's pictures in language; returns how many. A menu row's pictures are named by its option in

@@ -33,8 +33,8 @@ void adopt_settings_language(void)
 
 bool switch_language(void)
 {
-    // Step 1. The other language's pictures, before anything changes.
-    const Language next = current_language == LANGUAGE_SPANISH ? LANGUAGE_ENGLISH : LANGUAGE_SPANISH;
+    // Step 1. The next language's pictures, before anything changes.
+    const Language next = static_cast<Language>((current_language + 1) % LANGUAGE_COUNT);
     if (const char *missing = load_menu_images(next)) {
         fprintf(stderr, "tolvanda: cannot load %s\n", missing);
         return false;

@@ -5,7 +5,7 @@
 
 const char *language_name(Language language)
 {
-    return language == LANGUAGE_ENGLISH ? "English" : "Spanish";
+    return languages[language].name;
 }
 
 static const char lang_key[] = "lang=";
@@ -41,10 +41,13 @@ Language language_in_settings(const std::vector<unsigned char> &bytes)
 {
     Language language = LANGUAGE_SPANISH;
     for (const std::string &line : lines_of(bytes))
-        if (is_lang_line(line))
-            language = line.substr(sizeof lang_key - 1, value_end(line) - (sizeof lang_key - 1)) == "English"
-                           ? LANGUAGE_ENGLISH
-                           : LANGUAGE_SPANISH;
+        if (is_lang_line(line)) {
+            const std::string named = line.substr(sizeof lang_key - 1, value_end(line) - (sizeof lang_key - 1));
+            language = LANGUAGE_SPANISH;
+            for (int l = 0; l < LANGUAGE_COUNT; l++)
+                if (named == languages[l].name)
+                    language = static_cast<Language>(l);
+        }
     return language;
 }
 

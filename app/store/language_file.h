@@ -8,7 +8,7 @@
 
 // The name of language as exp.cfg and the achievement service write it: "Spanish", "English".
 const char *language_name(Language language);
-// The language a settings file's bytes choose: English for a last lang= line of "English", else Spanish.
+// The language a settings file's bytes choose: the one its last lang= line names, else Spanish.
 Language language_in_settings(const std::vector<unsigned char> &bytes);
 // The settings file's bytes with every lang= line saying language (one added at the end when there is
 // none); every other byte stays as it was.

@@ -16,8 +16,6 @@ QUIT_SIZE = (66, 11)
 START_SIZE = (76, 11)
 RESUME_SIZE = (66, 11)
 RECORDS_SIZE = (66, 11)
-# Where each language's pictures go, below bmps/; English ones keep the Spanish names.
-LANGUAGE_FOLDERS = ["", "en"]
 
 # A C++ string as the tables write it: adjacent literals, with \xNN escapes of Latin-1 bytes.
 _LITERALS = r'(?:"(?:[^"\\]|\\.)*"\s*)+'
@@ -29,6 +27,14 @@ def _decode(literals):
         text += re.sub(r'\\(x[0-9a-fA-F]{2}|.)',
                        lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "x" else m.group(1), body)
     return text
+
+
+def language_folders(root):
+    """The folder below bmps/ of each language's menu pictures, in the order of game/options.cpp's table
+    of languages ("" for Spanish's own)."""
+    with open(os.path.join(root, "game", "options.cpp"), encoding="latin-1") as source:
+        table = re.search(r"languages\[LANGUAGE_COUNT\] = \{(.*?)\n\};", source.read(), re.S).group(1)
+    return [folder for _, folder in re.findall(r'\{"(\w+)", "([\w/]*)"\}', table)]
 
 
 def option_names(root):
@@ -143,7 +149,7 @@ def make_menu(root, regular, bold, sprites, source_root):
         ("msilencio", "TEXT_BUTTON_SOUND_OFF", START_SIZE, (84, 84, 92), (150, 150, 160), (36, 36, 42)),
     ]
     options = option_names(source_root)
-    for language, folder in enumerate(LANGUAGE_FOLDERS):
+    for language, folder in enumerate(language_folders(source_root)):
         out = os.path.join(bmps, folder)
         os.makedirs(out, exist_ok=True)
         # a row's label is gold, its values silver
