@@ -1,6 +1,7 @@
 // The game state record and the helpers shared by every capture path.
 #include "game/state.h"
 
+#include "game/options.h"
 #include "game/rules.h"
 
 static GameState program_start_state(void)
@@ -16,15 +17,21 @@ static GameState program_start_state(void)
     return state;
 }
 
-static const MatchSettings program_start_settings = {2, 31, RULES_SIMPLE, LEVEL_NORMAL};
+// The options table's defaults: two players to 31 under the simple rules, at the Normal level.
+static MatchSettings program_start_settings(void)
+{
+    MatchSettings start{};
+    default_match_settings(&start);
+    return start;
+}
 
 GameState game = program_start_state();
-MatchSettings settings = program_start_settings;
+MatchSettings settings = program_start_settings();
 
 void reset_game_state(void)
 {
     game = program_start_state();
-    settings = program_start_settings;
+    settings = program_start_settings();
     reset_turn_sequence();
 }
 
