@@ -92,7 +92,7 @@ int records_screen_lines(TextLine out[MAX_RECORD_TEXTS], const RecordLevels &lev
     }
     const int pages = records_page_count(levels.count);
     if (pages > 1) {
-        char switch_text[16];
+        char switch_text[32];
         snprintf(switch_text, sizeof switch_text, "%i/%i >", page + 1, pages);
         out[count++] = text_line(switch_text, PAGE_X, PAGE_Y);
     }
