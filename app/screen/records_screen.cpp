@@ -92,8 +92,10 @@ int records_screen_lines(TextLine out[MAX_RECORD_TEXTS], const RecordLevels &lev
     }
     const int pages = records_page_count(levels.count);
     if (pages > 1) {
-        char switch_text[32];
-        snprintf(switch_text, sizeof switch_text, "%i/%i >", page + 1, pages);
+        // A page count is a handful: a byte holds it, and the line fits a TextLine.
+        char switch_text[12];
+        snprintf(switch_text, sizeof switch_text, "%u/%u >", static_cast<unsigned char>(page + 1),
+                 static_cast<unsigned char>(pages));
         out[count++] = text_line(switch_text, PAGE_X, PAGE_Y);
     }
     return count;
