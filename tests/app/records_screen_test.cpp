@@ -69,8 +69,9 @@ TEST_F(RecordsScreenTest, MoreLevelsThanFitArePagedWithASwitch)
             EXPECT_STREQ(lines[1 + i].text, four.names[c.page * 2 + i]);
         // The first count of the page, the first level's games at two players, is its first level's.
         EXPECT_EQ(std::string(lines[1 + c.shown * 4 + 1].text), std::to_string(c.page * 2 + 1));
-        if (c.switch_text)
+        if (c.switch_text) {
             EXPECT_STREQ(lines[count - 1].text, c.switch_text);
+        }
         const std::vector<InkBox> boxes = line_inks(lines, count);
         for (int i = 0; i < count; i++) {
             EXPECT_LT(boxes[i].x1, SCREEN_WIDTH) << lines[i].text;

@@ -193,7 +193,7 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
 
     const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012"};
     for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
-        char name[16];
+        char name[24];
         snprintf(name, sizeof name, "exp%02d.bmp", i + 1);
         EXPECT_EQ(read_file(game_dir + icons[i]), read_file(src + "/bmps/" + name)) << icons[i];
     }

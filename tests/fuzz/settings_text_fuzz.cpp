@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     std::vector<char> text(data, data + size);
-    const RememberedSettings defaults{2, 31, RULES_SIMPLE, LEVEL_NORMAL, 1, 4};
+    const RememberedSettings defaults{{2, 31, RULES_SIMPLE, LEVEL_NORMAL}, 1, 4};
     RememberedSettings s = defaults;
     if (parse_settings(text.data(), text.size(), &s) != nullptr) {
         if (std::memcmp(&s, &defaults, sizeof s) != 0)
