@@ -21,11 +21,17 @@ jobs=${MUTANTS_JOBS:-2}
 mkdir -p "$scratch/tree"
 
 # Step 1. The scratch copy takes the tree as it is now, committed or not; unchanged files keep their times,
-# so its build stays valid for them.
+# so its build stays valid for them, and a file the tree no longer has (moved or removed) goes from it too.
 (cd "$src" && git ls-files -z --cached --others --exclude-standard) | /usr/bin/python3 -c '
 import os, shutil, sys
 src, tree = sys.argv[1], sys.argv[2]
-for rel in sys.stdin.read().split("\0"):
+listed = set(rel for rel in sys.stdin.read().split("\0") if rel)
+for base, _, names in os.walk(tree):
+    for name in names:
+        rel = os.path.relpath(os.path.join(base, name), tree)
+        if rel not in listed:
+            os.remove(os.path.join(base, name))
+for rel in sorted(listed):
     here, there = os.path.join(src, rel), os.path.join(tree, rel)
     if not rel or not os.path.lexists(here):
         continue
