@@ -8,7 +8,6 @@
 #include "app/menu_requests.h"
 #include "app/screen/cursor.h"
 #include "app/screen/displays.h"
-#include "app/screen/draw.h"
 #include "app/screen/frame_timing.h"
 #include "app/screen/hint.h"
 #include "app/screen/menu.h"

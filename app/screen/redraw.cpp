@@ -1,11 +1,10 @@
 // The whole-screen redraw of every frame, and the picture the frame loop keeps while nothing changed.
 #include "app/screen/redraw.h"
 
-#include "app/screen/draw.h"
-#include "app/screen/game_screen.h"
-
 #include "app/screen/cursor.h"
+#include "app/screen/draw.h"
 #include "app/screen/frame_timing.h"
+#include "app/screen/game_screen.h"
 #include "app/screen/hint.h"
 #include "app/screen/menu.h"
 #include "app/screen/records_screen.h"
