@@ -29,6 +29,14 @@ void build_player_view(int player, PlayerView *view);
 // laid last (false when there is none); the move is a capture or a lay-down of one hand card.
 bool expert_choose_steal_from(const PlayerView &view, TableTake *take);
 void expert_choose_move_from(const PlayerView &view, MoveChoice *choice);
+// The same choices thought a slice at a time, one search under way at once: begin with the view, think
+// until true (each call plays out whole hands until it has spent work turns of them, or the search is
+// over), then expert_chosen gives the choice, false when there is no steal or no card to play. How the
+// work is sliced never changes the choice.
+void expert_begin_steal(const PlayerView &view);
+void expert_begin_move(const PlayerView &view);
+bool expert_think(int work);
+bool expert_chosen(MoveChoice *choice);
 
 // The Experto player at its seat: builds the view of that seat, then chooses. Also the coach's hint:
 // expert_player.choose_move(0, &choice) on the human's turn gives the move Experto would make.

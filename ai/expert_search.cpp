@@ -225,8 +225,9 @@ int combinations_for(const TableEntries &entries, int skip, int target, uint32_t
     return count;
 }
 
-// Plays the candidate at the root, then everyone as the rules' player to the end of the hand.
-void play_candidate(Playout &g, int me, const Candidate &candidate, Random &random)
+// Plays the candidate at the root, then everyone as the rules' player to the end of the hand; returns the
+// turns the playout took, the measure of a search's work.
+int play_candidate(Playout &g, int me, const Candidate &candidate, Random &random)
 {
     if (candidate.hand_slot < 0) {
         take_slots(g, me, candidate.slots);
@@ -237,41 +238,7 @@ void play_candidate(Playout &g, int me, const Candidate &candidate, Random &rand
         lay(g, me, candidate.hand_slot);
     }
     pass(g);
-    play_to_hand_end(g, random);
-}
-
-// The candidate whose playouts are worth most in total over the same deals; the first on ties.
-int best_candidate_by_playouts(const PlayerView &view, const Root &root, const CandidateList &list, uint32_t salt)
-{
-    if (list.count == 1)
-        return 0;
-    // Step 1. The deals: the budget shared among the candidates, within MIN_DEALS and MAX_DEALS.
-    int deals = PLAYOUT_BUDGET / list.count;
-    deals = deals < MIN_DEALS ? MIN_DEALS : deals > MAX_DEALS ? MAX_DEALS : deals;
-    int64_t totals[MAX_ROOT] = {};
-    Random seeds{view_seed(view, salt)};
-    for (int d = 0; d < deals; d++) {
-        // Step 2. One deal of the unseen cards, and the draws that follow it.
-        Random random{next_random(seeds) | 1u};
-        Playout dealt = root.base;
-        deal_unseen(view, root, dealt, random);
-        // Step 3. Every candidate meets the same deal and the same draws, so the differences between
-        // their totals are the moves'; each playout adds what its hand is worth to the view's side.
-        for (int c = 0; c < list.count; c++) {
-            Playout g = dealt;
-            Random draws = random;
-            play_candidate(g, view.player, list.items[c], draws);
-            int points[MAX_PLAYERS];
-            score_playout(g, points);
-            totals[c] += outcome_value(view, points);
-        }
-    }
-    // Step 4. The greatest total; the first candidate, the rules' player's liking, on ties.
-    int best = 0;
-    for (int c = 1; c < list.count; c++)
-        if (totals[c] > totals[best])
-            best = c;
-    return best;
+    return 1 + play_to_hand_end(g, random);
 }
 
 void to_take(uint32_t slots, TableTake *take)
@@ -282,18 +249,65 @@ void to_take(uint32_t slots, TableTake *take)
             take->slots[take->count++] = slot;
 }
 
+// The search under way: everything it needs between two slices, so that a choice thought a slice at a
+// time is the choice thought at once.
+struct Search {
+    PlayerView view;
+    Root root;
+    CandidateList list;
+    bool steal;       // the steal's choice, else the hand card's
+    bool has_choice;  // false: no steal to make, or no card in the hand
+    int deals;        // deals each candidate meets
+    int deal;         // deals done
+    int next;         // the candidate that meets the current deal next; 0: a new deal is due
+    int64_t totals[MAX_ROOT];
+    Random seeds;   // each deal's draws come from here
+    Random draws;   // the current deal's draws, the same for every candidate
+    Playout dealt;  // the current deal
+    bool done;
+};
+
+Search search;
+
+// Step 1 of every search: the deals, the budget shared among the candidates within MIN_DEALS and
+// MAX_DEALS, and the seed from the view; a single candidate needs none.
+void begin_playouts(uint32_t salt)
+{
+    search.deals = PLAYOUT_BUDGET / search.list.count;
+    search.deals = search.deals < MIN_DEALS ? MIN_DEALS : search.deals > MAX_DEALS ? MAX_DEALS : search.deals;
+    search.deal = 0;
+    search.next = 0;
+    for (int64_t &total : search.totals)
+        total = 0;
+    search.seeds = Random{view_seed(search.view, salt)};
+    search.done = search.list.count <= 1;
+}
+
+// The candidate whose playouts are worth most in total over the same deals; the first on ties.
+int best_of_totals(void)
+{
+    int best = 0;
+    for (int c = 1; c < search.list.count; c++)
+        if (search.totals[c] > search.totals[best])
+            best = c;
+    return best;
+}
+
 }  // namespace
 
-bool expert_choose_steal_from(const PlayerView &view, TableTake *take)
+void expert_begin_steal(const PlayerView &view)
 {
-    *take = TableTake{};
-    Root root;
+    search.view = view;
+    search.steal = true;
+    search.has_choice = false;
+    search.done = true;
+    Root &root = search.root;
     build_root(view, root);
     const Position &at = root.base.at;
     TableEntries entries;
     uint32_t own = 0;
     if (!first_steal(at, entries, &own))
-        return false;
+        return;
     const CategoryFlags open = open_categories(at.sheets, at.players);
     list_table(at, &open, &entries);
     int laid = 0;
@@ -302,19 +316,21 @@ bool expert_choose_steal_from(const PlayerView &view, TableTake *take)
     const uint32_t laid_bit = 1u << laid;
     Candidate found[TAKES_PER_CARD];
     const int count = combinations_for(entries, laid, FIFTEEN - entries.value[laid], own & ~laid_bit, found);
-    CandidateList list{};
+    CandidateList &list = search.list;
+    list = CandidateList{};
     for (int i = 0; i < count; i++)
         add_candidate(list, Candidate{-1, slots_of(entries, found[i].slots | laid_bit), found[i].weight});
-    const int best = best_candidate_by_playouts(view, root, list, 1);
-    to_take(list.items[best].slots, take);
-    return true;
+    search.has_choice = true;
+    begin_playouts(1);
 }
 
-void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
+void expert_begin_move(const PlayerView &view)
 {
-    *choice = MoveChoice{};
-    choice->hand_slot = -1;
-    Root root;
+    search.view = view;
+    search.steal = false;
+    search.has_choice = false;
+    search.done = true;
+    Root &root = search.root;
     build_root(view, root);
     const Position &at = root.base.at;
     const int8_t *hand = at.hands[view.player];
@@ -323,6 +339,7 @@ void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
         holds_card = holds_card || hand[slot] != NO_CARD;
     if (!holds_card)
         return;
+    search.has_choice = true;
 
     // Step 1. The candidates: the captures of each hand card, the rules' player's own and the heaviest
     // others, heaviest first; then each lay-down.
@@ -331,7 +348,8 @@ void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
     list_table(at, &open, &entries);
     PrefixSums sums;
     build_prefix_sums(entries, -1, sums);
-    CandidateList list{};
+    CandidateList &list = search.list;
+    list = CandidateList{};
     Candidate captures[HAND_SLOTS * TAKES_PER_CARD];
     int capture_count = 0;
     for (int slot = 0; slot < HAND_SLOTS; slot++) {
@@ -360,8 +378,65 @@ void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
         if (hand[slot] != NO_CARD)
             add_candidate(list, Candidate{slot, 0, 0});
 
-    // Step 2. The playouts decide.
-    const Candidate &best = list.items[best_candidate_by_playouts(view, root, list, 2)];
+    // Step 2. The playouts decide, a slice at a time.
+    begin_playouts(2);
+}
+
+bool expert_think(int work)
+{
+    while (!search.done && work > 0) {
+        // Step 2. One deal of the unseen cards, and the draws that follow it.
+        if (search.next == 0) {
+            search.draws = Random{next_random(search.seeds) | 1u};
+            search.dealt = search.root.base;
+            deal_unseen(search.view, search.root, search.dealt, search.draws);
+        }
+        // Step 3. Every candidate meets the same deal and the same draws, so the differences between
+        // their totals are the moves'; each playout adds what its hand is worth to the view's side.
+        Playout g = search.dealt;
+        Random draws = search.draws;
+        work -= play_candidate(g, search.view.player, search.list.items[search.next], draws);
+        int points[MAX_PLAYERS];
+        score_playout(g, points);
+        search.totals[search.next] += outcome_value(search.view, points);
+        if (++search.next == search.list.count) {
+            search.next = 0;
+            search.done = ++search.deal == search.deals;
+        }
+    }
+    return search.done;
+}
+
+bool expert_chosen(MoveChoice *choice)
+{
+    *choice = MoveChoice{};
+    choice->hand_slot = -1;
+    choice->kind = search.steal ? MOVE_STEAL : MOVE_HAND_CARD;
+    if (!search.has_choice)
+        return false;
+    // Step 4. The greatest total; the first candidate, the rules' player's liking, on ties.
+    const Candidate &best = search.list.items[best_of_totals()];
     choice->hand_slot = best.hand_slot;
     to_take(best.slots, &choice->take);
+    return true;
+}
+
+bool expert_choose_steal_from(const PlayerView &view, TableTake *take)
+{
+    expert_begin_steal(view);
+    while (!expert_think(THINK_WHOLE)) {
+    }
+    MoveChoice choice;
+    const bool found = expert_chosen(&choice);
+    *take = choice.take;
+    return found;
+}
+
+void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
+{
+    expert_begin_move(view);
+    while (!expert_think(THINK_WHOLE)) {
+    }
+    expert_chosen(choice);
+    choice->kind = MOVE_HAND_CARD;
 }

@@ -51,7 +51,18 @@ static void expert_choose_move(int player, MoveChoice *choice)
     expert_choose_move_from(view, choice);
 }
 
-const ComputerPlayer expert_player = {expert_choose_steal, expert_choose_move};
+static void expert_begin_choice(int player, bool steal)
+{
+    PlayerView view;
+    build_player_view(player, &view);
+    if (steal)
+        expert_begin_steal(view);
+    else
+        expert_begin_move(view);
+}
+
+const ComputerPlayer expert_player = {expert_choose_steal, expert_choose_move, expert_begin_choice, expert_think,
+                                      expert_chosen};
 
 const ComputerPlayer *level_player(int level)
 {

@@ -20,4 +20,4 @@ static void choose_normal_move(int player, MoveChoice *choice)
     choice->hand_slot = choose_discard(player);
 }
 
-const ComputerPlayer normal_player = {choose_normal_steal, choose_normal_move};
+const ComputerPlayer normal_player = {choose_normal_steal, choose_normal_move, nullptr, nullptr, nullptr};

@@ -104,13 +104,13 @@ static void deal_round(Playout &g)
     }
 }
 
-void play_to_hand_end(Playout &g, Random &random)
+int play_to_hand_end(Playout &g, Random &random)
 {
     int stalled = 0;
-    for (;;) {
+    for (int turns = 0;; turns++) {
         if (hand_empty(g, g.to_move)) {
             if (g.at.deck_left == 0)
-                return;
+                return turns;
             deal_round(g);
         }
         const bool stole = greedy_steal(g, g.to_move);
@@ -119,7 +119,7 @@ void play_to_hand_end(Playout &g, Random &random)
         // A full table refuses every lay: once no seat can change anything, the hand goes no further.
         stalled = stole || played ? 0 : stalled + 1;
         if (stalled == g.at.players)
-            return;
+            return turns + 1;
     }
 }
 

@@ -36,7 +36,8 @@ bool greedy_steal(Playout &g, int player);
 bool greedy_move(Playout &g, int player, Random &random);
 // The turn passes to the next seat.
 void pass(Playout &g);
-// Plays on from the player to move until the hand is over, dealing the later rounds from the deck.
-void play_to_hand_end(Playout &g, Random &random);
+// Plays on from the player to move until the hand is over, dealing the later rounds from the deck; returns
+// the turns it took.
+int play_to_hand_end(Playout &g, Random &random);
 // The leftovers to the last capturer, then the hand's points by side, as the rules score them.
 void score_playout(Playout &g, int points[MAX_PLAYERS]);

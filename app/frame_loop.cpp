@@ -180,10 +180,18 @@ void handle_event(const SDL_Event &event)
 bool dispatch_events(void)
 {
     // An event whose handling started a display (the tap that starts a match plays the turns due) ends
-    // the frame's events: what was queued meanwhile waits for the frame after the display.
+    // the frame's events: what was queued meanwhile waits for the frame after the display. A hint asked
+    // for is searched a slice a frame, and the events after it wait for it likewise, so that a tap made
+    // after asking plays with the hint's selection.
     SDL_Event event;
-    bool taken = false;
-    while (!display_running() && !quit_requested && take_event(&event)) {
+    bool taken = false, thought = false;
+    for (;;) {
+        if (hint_thinking() && !thought) {
+            think_hint();
+            thought = true;
+        }
+        if (hint_thinking() || display_running() || quit_requested || !take_event(&event))
+            break;
         handle_event(event);
         taken = true;
     }

@@ -144,7 +144,15 @@ Display play_opening_sweep(void)
     return rule_over();
 }
 
-enum TurnStage { TURN_BEGINS, TURN_STEAL_SHOWN, TURN_CAPTURE_SHOWN, TURN_LAY_SHOWN };
+enum TurnStage {
+    TURN_BEGINS,
+    TURN_STEAL_SHOWN,
+    TURN_CAPTURE_SHOWN,
+    TURN_LAY_SHOWN,
+    TURN_STEAL_THOUGHT,  // the steal is being chosen, a slice a call
+    TURN_MOVE_THOUGHT,   // the hand card is being chosen, a slice a call
+    TURN_MOVE_BEGINS,    // the hand card's choice is due; a stage within a call, never one stopped at
+};
 
 // The shown move's cards are shaded on the table, a capture's hand card face up in the mover's seat;
 // its event goes out as it is shown.
@@ -158,28 +166,70 @@ static Display show_move(int player, TurnStage stage)
     return stop_to_show(stage, DISPLAY_MOVE, SHOW_FRAMES, player);
 }
 
+// A choice of the player seated begins: a player that chooses at once makes it here, into sequence.shown.
+static void begin_choice(const ComputerPlayer *seated, int player, bool steal)
+{
+    MoveChoice &move = sequence.shown;
+    move = MoveChoice{-1, TableTake{}, steal ? MOVE_STEAL : MOVE_HAND_CARD};
+    if (seated->think != nullptr) {
+        seated->begin_choice(player, steal);
+    } else if (steal) {
+        sequence.found = seated->choose_steal(player, &move.take);
+    } else {
+        seated->choose_move(player, &move);
+        sequence.found = 1;
+    }
+}
+
+// The choice begun goes on for a slice; true once it is made and in sequence.shown.
+static bool choice_made(const ComputerPlayer *seated)
+{
+    if (seated->think == nullptr)
+        return true;
+    if (!seated->think(THINK_WORK))
+        return false;
+    const int32_t kind = sequence.shown.kind;
+    sequence.found = seated->chosen(&sequence.shown);
+    sequence.shown.kind = kind;
+    return true;
+}
+
 Display play_computer_turn(int player)
 {
     const ComputerPlayer *seated = seat_players[player];
     MoveChoice &move = sequence.shown;
-    if (sequence.stage == TURN_BEGINS) {
+    int stage = sequence.stage;
+    if (stage == TURN_BEGINS) {
         if (seated == nullptr)
             return rule_over();
         // Step 1. A fifteen that holds the card laid last is taken first, without playing a hand card;
         // without steals the laid card waits for a capture with a hand card.
-        move = MoveChoice{-1, TableTake{}, MOVE_STEAL};
         const bool something_laid = game.last_laid_slot >= 0 && game.last_laid_slot < TABLE_SLOTS;
         const bool steals = settings.rule_set != RULES_NO_STEALS;
-        if (steals && something_laid && seated->choose_steal(player, &move.take) && move_is_lawful(player, move))
-            return show_move(player, TURN_STEAL_SHOWN);
+        stage = steals && something_laid ? TURN_STEAL_THOUGHT : TURN_MOVE_BEGINS;
+        if (stage == TURN_STEAL_THOUGHT)
+            begin_choice(seated, player, true);
     }
-    if (sequence.stage == TURN_STEAL_SHOWN)
+    // A player that thinks in slices shows the table as it is, a frame a slice, until it has chosen.
+    if (stage == TURN_STEAL_THOUGHT) {
+        if (!choice_made(seated))
+            return stop_to_show(TURN_STEAL_THOUGHT, DISPLAY_THINKING, 1, player);
+        if (sequence.found && move_is_lawful(player, move))
+            return show_move(player, TURN_STEAL_SHOWN);
+        stage = TURN_MOVE_BEGINS;
+    }
+    if (stage == TURN_STEAL_SHOWN) {
         play_move(player, move);
-
-    if (sequence.stage == TURN_BEGINS || sequence.stage == TURN_STEAL_SHOWN) {
+        stage = TURN_MOVE_BEGINS;
+    }
+    if (stage == TURN_MOVE_BEGINS) {
+        begin_choice(seated, player, false);
+        stage = TURN_MOVE_THOUGHT;
+    }
+    if (stage == TURN_MOVE_THOUGHT) {
+        if (!choice_made(seated))
+            return stop_to_show(TURN_MOVE_THOUGHT, DISPLAY_THINKING, 1, player);
         // Step 2. The hand card: a choice the rules refuse is laid; an empty hand plays nothing.
-        move = MoveChoice{-1, TableTake{}, MOVE_HAND_CARD};
-        seated->choose_move(player, &move);
         move.kind = MOVE_HAND_CARD;  // whatever kind a player writes, its move plays a hand card
         const int slot = move.hand_slot;
         if (slot >= 0 && slot < HAND_SLOTS && is_occupied(game.hands[player][slot])) {
@@ -196,9 +246,9 @@ Display play_computer_turn(int player)
     }
 
     // Step 3. The move shown is carried out, and the turn passes.
-    if (sequence.stage == TURN_CAPTURE_SHOWN)
+    if (stage == TURN_CAPTURE_SHOWN)
         play_move(player, move);
-    else if (sequence.stage == TURN_LAY_SHOWN)
+    else if (stage == TURN_LAY_SHOWN)
         game.table[game.last_laid_slot].marked = 0;
     pass_turn();
     return rule_over();

@@ -15,6 +15,7 @@ enum DisplayKind {
     DISPLAY_LAST_CARDS,     // "Ultimas cartas."
     DISPLAY_NEW_HAND,       // "Nueva mano. Barajando..."
     DISPLAY_WINNER,         // the winner's line over the new hand's notice; player = the winning sheet
+    DISPLAY_THINKING,       // a frame of a computer player's thinking, the table as it is; player = the thinker
 };
 
 struct Display {

@@ -9,6 +9,7 @@ struct TurnSequence {
     int32_t in_hand;   // the mover's cards when the step began, before an opening sweep takes any
     int32_t stage;     // 0 = the rule under way begins; else how far it went before the display it returned
     MoveChoice shown;  // the computer player's move being shown, carried out when its display ends
+    int32_t found;     // 1: the computer player's steal was found (a choice of a hand card is always made)
 };
 
 extern TurnSequence sequence;

@@ -38,6 +38,7 @@ static struct {
     int next;          // its next frame, from 0
     Uint32 start;      // frame_clock as its first frame began
     bool drawn_since;  // something drew on the screen since the display last compared it with the shown picture
+    int kind;          // the DisplayKind shown last, DISPLAY_NONE once the frame loop has drawn the screen again
 } held;
 
 void show_display(Display display)
@@ -48,6 +49,15 @@ void show_display(Display display)
         skip_displays(display);
     if (quit_requested || display.kind == DISPLAY_NONE)
         return;
+    // A computer player thinks a frame at a time: the first of its frames shows the table as it is, and
+    // the others change nothing on it.
+    const bool thinking_on = display.kind == DISPLAY_THINKING && held.kind == DISPLAY_THINKING;
+    held.kind = display.kind;
+    if (thinking_on) {
+        held.frames = display.frames;
+        held.next = 0;
+        return;
+    }
     const DisplayLook &look = looks[display.kind];
     if (look.redraws)
         redraw_screen(screen);
@@ -104,8 +114,10 @@ void end_display_frame(void)
     // its display).
     if (screen_mode == GAME_SCREEN)
         show_display(advance_turns());
-    if (!display_running())
+    if (!display_running()) {
+        held.kind = DISPLAY_NONE;
         update_screen(screen, false);
+    }
 }
 
 void reset_display(void)
@@ -114,4 +126,5 @@ void reset_display(void)
     held.next = 0;
     held.start = 0;
     held.drawn_since = false;
+    held.kind = DISPLAY_NONE;
 }

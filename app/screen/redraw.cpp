@@ -22,6 +22,8 @@ static struct {
     GameState game;
     MatchSettings settings;
     bool popup;  // a popup was queued: it drew over the picture or left the queue
+    int hint_hand_slot;
+    bool hint_coming;
 } drawn;
 
 static bool picture_kept(SDL_Surface *surface)
@@ -29,7 +31,8 @@ static bool picture_kept(SDL_Surface *surface)
     // A resting popup drawn anew over the same picture gives the same pixels.
     const bool popup_kept = drawn.popup ? exp_popup_unchanged() : !exp_popup_pending();
     return drawn.surface == surface && popup_kept && !flip_due() && drawn.screen_mode == screen_mode &&
-           drawn.show_details == show_details && std::memcmp(&drawn.game, &game, sizeof game) == 0 &&
+           drawn.show_details == show_details && drawn.hint_hand_slot == hint_hand_slot &&
+           drawn.hint_coming == hint_coming() && std::memcmp(&drawn.game, &game, sizeof game) == 0 &&
            std::memcmp(&drawn.settings, &settings, sizeof settings) == 0;
 }
 
@@ -65,8 +68,11 @@ void redraw_screen(SDL_Surface *surface)
     } else if (screen_mode == RECORDS_SCREEN) {
         draw_records_screen(surface);
     }
-    // Also on the menu, where it forgets a hint of a match left unfinished.
+    // Also on the menu, where it forgets a hint of a match left unfinished; what it leaves is part of the
+    // picture kept.
     draw_hint(surface);
+    drawn.hint_hand_slot = hint_hand_slot;
+    drawn.hint_coming = hint_coming();
     draw_cursor(surface);
     exp_popup_draw();
     present_screen(surface);

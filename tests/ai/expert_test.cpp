@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,39 @@ TEST(Expert, HiddenCardsNeverChangeTheChoiceAndEveryChoiceIsLawful)
         }
     }
     EXPECT_GT(hidden_differences, 0) << "the shuffles must have changed some hidden cards";
+}
+
+// Thought a slice at a time, in slices of any size, Experto makes the choice it makes at once: the deals,
+// the draws and the totals go on from one slice to the next.
+TEST(Expert, SlicesChangeWhenTheChoiceIsMadeNeverWhatItIs)
+{
+    const int slice_sizes[] = {1, 37, THINK_WORK};
+    int sliced = 0;
+    for (const Position &position : match_positions()) {
+        restore(position);
+        for (const bool steal : {false, true}) {
+            MoveChoice whole{-1, TableTake{}, MOVE_HAND_CARD};
+            const bool found = steal ? expert_player.choose_steal(position.mover, &whole.take)
+                                     : (expert_player.choose_move(position.mover, &whole), true);
+            for (const int work : slice_sizes) {
+                SCOPED_TRACE((steal ? "steal, slices of " : "move, slices of ") + std::to_string(work));
+                expert_player.begin_choice(position.mover, steal);
+                int slices = 1;
+                while (!expert_player.think(work))
+                    slices++;
+                MoveChoice thought;
+                ASSERT_EQ(expert_player.chosen(&thought), found);
+                if (!found)
+                    continue;
+                EXPECT_TRUE(same_take(thought.take, whole.take));
+                if (!steal) {
+                    EXPECT_EQ(thought.hand_slot, whole.hand_slot);
+                }
+                sliced += slices > 1;
+            }
+        }
+    }
+    EXPECT_GT(sliced, 0) << "some searches must have taken more than one slice";
 }
 
 // A fifteen for the steal: which ones are lawful, and that one is always taken when one exists.

@@ -233,7 +233,7 @@ void counted_move(int player, MoveChoice *choice)
     asked_player->choose_move(player, choice);
 }
 
-const ComputerPlayer counted_player = {counted_steal, counted_move};
+const ComputerPlayer counted_player = {counted_steal, counted_move, nullptr, nullptr, nullptr};
 
 // Without steals the card laid last waits for a capture with a hand card: the sequencer asks neither
 // level for a steal, and the turn that steals the 5 and a king first under the other rule sets takes

@@ -1,6 +1,8 @@
 // The coach's hint: H or the handheld's Y selects Experto's table cards and frames its hand card, on the
 // human's turn only, and the frame goes once the human has played.
+#include "ai/expert.h"
 #include "app/frame_loop.h"
+#include "app/screen/hint.h"
 #include "app/screen/redraw.h"
 #include "events.h"
 #include "game/layout.h"
@@ -54,6 +56,13 @@ protected:
         const Uint32 yellow = rgb(255, 220, 0);
         return pixel(at.x + at.w / 2, at.y) == yellow && pixel(at.x, at.y + at.h / 2) == yellow &&
                pixel(at.x + at.w - 1, at.y + at.h - 1) == yellow;
+    }
+
+    // The frames a hint is searched for, each with its slice: more than any of these positions needs.
+    static void let_the_hint_come()
+    {
+        for (int frame = 0; frame < 100; frame++)
+            think_hint();
     }
 
     static std::vector<int> marked_slots()
@@ -116,6 +125,7 @@ TEST_F(HintTest, SelectsExpertosTableCardsAndFramesItsHandCard)
         set_position(c);
         const GameState before = game;
         handle_event(c.event);
+        let_the_hint_come();
         redraw_screen(screen);
         EXPECT_EQ(marked_slots(), c.marked_after) << c.what;
         int shown = -1, count = 0;
@@ -144,6 +154,7 @@ TEST_F(HintTest, TheHumanStillPlaysByTappingAndTheFrameGoesOnceTheTurnHasPassed)
     const HintCase sweep = {"", 0, {{0, 0, 4}, {1, 1, 2}}, {}, {{0, 2, 0}, {1, 3, 6}, {2, 1, 8}}, key(SDLK_h), {}, 0};
     set_position(sweep);
     handle_event(key(SDLK_h));
+    let_the_hint_come();
     redraw_screen(screen);
     ASSERT_TRUE(framed(1));
     // The human changes the hint's selection by tapping and lays another card than the hint's.
@@ -162,4 +173,72 @@ TEST_F(HintTest, TheHumanStillPlaysByTappingAndTheFrameGoesOnceTheTurnHasPassed)
     game.current_player = 0;
     redraw_screen(screen);
     EXPECT_FALSE(framed(1));
+}
+
+// Four players early in a hand, where Experto's search for the human takes many frames: the human holds
+// a 1, a 2 and a 3 and the table four kings, so nothing can be taken and each lay-down is played out to
+// the end of the hand over many deals.
+static void set_long_search()
+{
+    screen_mode = GAME_SCREEN;
+    settings.player_count = 4;
+    game.next_card = 16;
+    game.last_laid_slot = NO_SLOT;
+    game.current_player = 0;
+    game.opening_pending = 0;
+    for (int slot = 0; slot < HAND_SLOTS; slot++)
+        game.hands[0][slot] = Card{slot, slot, 0, 0};
+    for (int suit = 0; suit < 4; suit++)
+        game.table[suit] = Card{suit, 9, 0, 0};
+    for (int player = 1; player < 4; player++)
+        for (int slot = 0; slot < HAND_SLOTS; slot++)
+            game.hands[player][slot] = Card{(player + slot) % 4, 3 + player, 0, 0};
+}
+
+TEST_F(HintTest, ALongSearchShowsThatTheHintIsComingAndEndsOnExpertosMove)
+{
+    set_long_search();
+    MoveChoice whole{-1, TableTake{}, MOVE_HAND_CARD};
+    expert_player.choose_move(0, &whole);
+    const Uint32 dim = rgb(150, 130, 0);
+    auto signed_cards = [&] {
+        int count = 0;
+        for (int slot = 0; slot < HAND_SLOTS; slot++) {
+            const SlotRect at = hand_slot_picture(slot);
+            count += pixel(at.x + at.w / 2, at.y) == dim;
+        }
+        return count;
+    };
+
+    handle_event(key(SDLK_h));
+    int frames = 0, first_sign = -1;
+    while (hint_hand_slot < 0 && frames < 1000) {
+        think_hint();
+        frames++;
+        redraw_screen(screen);
+        if (first_sign < 0 && signed_cards() == HAND_SLOTS)
+            first_sign = frames;
+    }
+    EXPECT_GT(frames, 10) << "the position must keep the search going for more than a tenth of a second";
+    EXPECT_EQ(first_sign, 10) << "the sign comes once the hint has taken a tenth of a second";
+    EXPECT_EQ(hint_hand_slot, whole.hand_slot) << "the hint is the move Experto makes at once";
+    EXPECT_TRUE(framed(whole.hand_slot));
+    EXPECT_EQ(signed_cards(), 0) << "the sign goes with the hint's coming";
+}
+
+TEST_F(HintTest, AHintStillSearchedForWhenTheHumanPlaysIsDropped)
+{
+    set_long_search();
+    handle_event(key(SDLK_h));
+    for (int frame = 0; frame < 12; frame++)
+        think_hint();
+    ASSERT_TRUE(hint_coming());
+    const SlotRect tap = hand_slot_tap(2);
+    handle_game_tap(tap.x + tap.w / 2, tap.y + tap.h / 2);
+    ASSERT_EQ(game.current_player, 1);
+    game.current_player = 0;  // the same turn again would not bring back a hint asked on another table
+    for (int frame = 0; frame < 100; frame++)
+        think_hint();
+    EXPECT_EQ(hint_hand_slot, -1);
+    EXPECT_FALSE(hint_coming());
 }

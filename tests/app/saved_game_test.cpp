@@ -151,6 +151,8 @@ TEST_F(SavedGameTest, SeguirPutsTheMatchBackScreenAndAll)
     play_to_the_humans_turn();
     ASSERT_EQ(game.current_player, 0);
     show_hint();
+    for (int frame = 0; frame < 100; frame++)
+        think_hint();
     ASSERT_GE(hint_hand_slot, 0);
     advance_turns();  // the checkpoint of the next frame saves the hint
     show_details = 1;

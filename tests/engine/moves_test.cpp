@@ -23,7 +23,7 @@ static void choose_scripted_move(int, MoveChoice *choice)
     *choice = scripted_move;
 }
 
-static const ComputerPlayer scripted_player = {choose_scripted_steal, choose_scripted_move};
+static const ComputerPlayer scripted_player = {choose_scripted_steal, choose_scripted_move, nullptr, nullptr, nullptr};
 
 static TableTake take_of(std::vector<int> slots)
 {

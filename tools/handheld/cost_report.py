@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """The instructions the ARM program executes, from the marks count_insns.c wrote during replays:
 start-up, frames whose picture changed (on the menu; on the table, by number of players), frames that
-flipped nothing (frames in which a computer chose its move count with the moves), and the computer
-players' moves and steals by level; against the handheld's budgets.
+flipped nothing, the slowest frames, and the computer players' moves and steals by level, each move the
+sum of the pieces its choice was thought in (a frame's piece is part of that frame too); against the
+handheld's budgets.
 
     cost_report.py MARKS...       one file of marks per replay
 """
 import statistics
 import sys
 
-FRAME, FLIP, MOVE_BEGIN, MOVE_END = 1, 2, 3, 4
+FRAME, FLIP, MOVE_BEGIN, MOVE_END, MOVE_CHOSEN = 1, 2, 3, 4, 5
 GOALS = {  # the budgets at 200 MHz: half of a 10 ms frame, and what keeps a computer's move unnoticed
     "changed": 1_000_000,
     "unchanged": 20_000,
+    "any frame": 2_000_000,
     "expert median": 30_000_000,
     "expert slowest": 150_000_000,
 }
@@ -28,31 +30,37 @@ def main():
     changed = {}    # screen name -> [instructions]
     unchanged = {}
     moves = {}  # by the move's number: twice the level, plus 1 for a steal's choice
+    slowest = []  # (instructions, replay, frame number, screen name, thought in it)
     for path in sys.argv[1:]:
         marks = read_marks(path)
         frame_start = None
-        frame_context = 0
-        flipped = moved = False
-        move_start = None
+        frame_context = frame_number = 0
+        flipped = thought = False
+        piece_start = None
+        pieces = 0  # the instructions of the move being chosen so far
         for tag, value, context, count in marks:
             if tag in (FRAME, 0):
                 if frame_start is None:
                     startups.append(count)
                 else:
-                    # A frame in which a computer chose a move pays for the choice: it goes with the moves.
                     mode, players = divmod(frame_context, 8)
                     name = "menu" if mode == 0 else f"table, {players} players"
-                    if not moved:
-                        (changed if flipped else unchanged).setdefault(name, []).append(count - frame_start)
-                frame_start, frame_context, flipped, moved = count, context, False, False
+                    spent = count - frame_start
+                    (changed if flipped else unchanged).setdefault(name, []).append(spent)
+                    slowest.append((spent, path, frame_number, name, thought))
+                frame_start, frame_context, frame_number = count, context, value
+                flipped = thought = False
             elif tag == FLIP:
                 flipped = True
             elif tag == MOVE_BEGIN:
-                move_start = count
-                moved = True
-            elif tag == MOVE_END and move_start is not None:
-                moves.setdefault(value, []).append(count - move_start)
-                move_start = None
+                piece_start = count
+                thought = True
+            elif tag == MOVE_END and piece_start is not None:
+                pieces += count - piece_start
+                piece_start = None
+            elif tag == MOVE_CHOSEN:
+                moves.setdefault(value, []).append(pieces)
+                pieces = 0
 
     def line(what, values, goal=None):
         if not values:
@@ -67,7 +75,11 @@ def main():
         line(f"a frame whose picture changed, {name}", changed[name], GOALS["changed"])
     for name in sorted(unchanged):
         line(f"a frame that flipped nothing, {name}", unchanged[name], GOALS["unchanged"])
-    names = ["a Normal", "an Experto"]
+    print(f"  the slowest frames (goal: every frame at most {GOALS['any frame']:,}):")
+    for spent, path, number, name, thought in sorted(slowest, reverse=True)[:5]:
+        what = ", a computer player thinking" if thought else ""
+        print(f"    {spent:,}: frame {number} of {path.rsplit('/', 1)[-1]}, {name}{what}")
+    names = ["a Normal", "an Experto", "a Maestro"]
     for level in range(max(len(names), max(moves, default=0) // 2 + 1)):
         name = names[level] if level < len(names) else f"a level {level}"
         line(f"{name} move", moves.get(2 * level, []))

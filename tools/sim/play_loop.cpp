@@ -40,8 +40,8 @@ static void choose_lay(int player, MoveChoice *choice)
 }
 
 // The human's stand-ins: the rules' player without its steals, and one that only lays.
-static const ComputerPlayer capture_player = {no_steal, normal_player.choose_move};
-static const ComputerPlayer lay_player = {no_steal, choose_lay};
+static const ComputerPlayer capture_player = {no_steal, normal_player.choose_move, nullptr, nullptr, nullptr};
+static const ComputerPlayer lay_player = {no_steal, choose_lay, nullptr, nullptr, nullptr};
 
 void play_seat0(Seat0Policy policy)
 {
