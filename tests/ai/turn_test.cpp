@@ -33,7 +33,11 @@ void record_display(const Display &display)
 {
     // A computer turn shows nothing but its moves, each by its mover.
     const bool own_move = display.kind == DISPLAY_MOVE && display.player == recorded_player;
-    recording.log.push_back((own_move ? "move shown " : "something else shown ") + std::to_string(display.frames));
+    const bool own_thinking = display.kind == DISPLAY_THINKING && display.player == recorded_player;
+    recording.log.push_back((own_move       ? "move shown "
+                             : own_thinking ? "thinking shown "
+                                            : "something else shown ") +
+                            std::to_string(display.frames));
     Recording::Picture picture;
     for (int slot = 0; slot < TABLE_SLOTS; slot++)
         if (is_occupied(game.table[slot]) && game.table[slot].marked)
@@ -216,6 +220,40 @@ TEST(ComputerMove, FullTableLaysNothingAndPasses)
     EXPECT_EQ(TABLE_SLOTS, table_count());
     EXPECT_EQ(NO_SLOT, game.last_laid_slot);
     EXPECT_EQ(0, game.current_player);
+}
+
+// A player that thinks in slices shows the table as it is, a frame a slice, and then the move it would
+// have chosen at once: four players early in a hand, where Experto's search takes many slices.
+TEST(ComputerMove, ASearchInSlicesShowsTheTableUntilItsMoveIsChosen)
+{
+    clear_position(4);
+    game.next_card = 16;
+    put_table({{0, C(10, 0)}, {1, C(10, 1)}, {2, C(10, 2)}, {3, C(1, 3)}});
+    put_hand(1, C(1, 0), C(2, 1), C(3, 2));
+    for (int player : {0, 2, 3})
+        put_hand(player, C(4 + player, 0), C(4 + player, 1), C(4 + player, 2));
+    MoveChoice whole{-1, TableTake{}, MOVE_HAND_CARD};
+    expert_player.choose_move(1, &whole);
+    const Card chosen = game.hands[1][whole.hand_slot];
+    seat_computer_players(&expert_player);
+    start_recording(1);
+
+    play_turn(1);
+
+    ASSERT_GE(recording.log.size(), 4u);
+    size_t thinking = 0;
+    while (recording.log[thinking] == "thinking shown 1") {
+        EXPECT_TRUE(recording.displays[thinking].marked_table_slots.empty());
+        EXPECT_TRUE(recording.displays[thinking].marked_hand_slots.empty());
+        thinking++;
+    }
+    EXPECT_GT(thinking, 2u);
+    ASSERT_EQ("event LAY", recording.log[thinking]);
+    EXPECT_EQ("move shown 150", recording.log[thinking + 1]);
+    EXPECT_EQ(chosen.suit, recording.events[0].card.suit);
+    EXPECT_EQ(chosen.rank, recording.events[0].card.rank);
+    EXPECT_EQ(2, game.current_player);
+    seat_computer_players(&normal_player);
 }
 
 // The player seated for the next test, and how often the sequencer asked it for a steal.
