@@ -138,10 +138,13 @@ TEST_F(MenuTest, SettingsCycleThroughTheirValues)
         tap(150, 135);
         EXPECT_EQ(settings.rule_set, expected);
     }
-    tap(150, 160);
-    EXPECT_EQ(settings.level, LEVEL_EXPERT);
-    tap(150, 160);
-    EXPECT_EQ(settings.level, LEVEL_NORMAL);
+    const int levels[] = {LEVEL_EXPERT, LEVEL_MAESTRO, LEVEL_NORMAL};
+    for (int i = 0; i < 3; i++) {
+        tap(150, 160);
+        EXPECT_EQ(settings.level, levels[i]);
+        redraw_screen(screen);
+        EXPECT_TRUE(shows(images.option_value[OPTION_LEVEL][(i + 1) % 3], 200, 150)) << "the level's picture";
+    }
 }
 
 TEST_F(MenuTest, StartDealsAFreshMatchWithTheChosenPlayers)

@@ -67,7 +67,7 @@ def main():
         line(f"a frame whose picture changed, {name}", changed[name], GOALS["changed"])
     for name in sorted(unchanged):
         line(f"a frame that flipped nothing, {name}", unchanged[name], GOALS["unchanged"])
-    names = ["a Normal", "an Experto"]
+    names = ["a Normal", "an Experto", "a Maestro"]
     for level in range(max(len(names), max(moves, default=0) // 2 + 1)):
         name = names[level] if level < len(names) else f"a level {level}"
         line(f"{name} move", moves.get(2 * level, []))
