@@ -171,7 +171,7 @@ TEST_F(MenuTest, StartSeatsTheLevelsPlayerAtEveryComputerSeat)
     struct Case {
         int level;
         const ComputerPlayer *seated;
-    } cases[] = {{0, &normal_player}, {1, &expert_player}, {0, &normal_player}};
+    } cases[] = {{0, &normal_player}, {1, &expert_player}, {2, level_player(LEVEL_MAESTRO)}, {0, &normal_player}};
     // One after the other, as a player would start a match, change the level and start again.
     settings.player_count = 4;
     for (const Case &c : cases) {
