@@ -1,4 +1,4 @@
-// The game's twelve achievements and their registration at start-up.
+// The game's thirteen achievements and their registration at start-up.
 #include "app/achievement_catalogue.h"
 
 #include "app/screen/texts.h"
@@ -22,6 +22,7 @@ const AchievementEntry achievement_catalogue[ACHIEVEMENT_COUNT] = {
     {ACH_KING_AS_LAST, 10, TEXT_ACH_KING_AS_LAST_TITLE, TEXT_ACH_KING_AS_LAST},
     {ACH_CLEAN_ROUND, 10, TEXT_ACH_CLEAN_ROUND_TITLE, TEXT_ACH_CLEAN_ROUND},
     {ACH_MASTER, 100, TEXT_ACH_MASTER_TITLE, TEXT_ACH_MASTER},
+    {ACH_GRAND_MASTER, 150, TEXT_ACH_GRAND_MASTER_TITLE, TEXT_ACH_GRAND_MASTER},
 };
 
 void register_achievements(void)

@@ -1,4 +1,4 @@
-// The game's twelve achievements and their registration with the achievement service.
+// The game's thirteen achievements and their registration with the achievement service.
 #pragma once
 
 #include "app/screen/texts.h"

@@ -14,5 +14,6 @@ enum AchievementId {
     ACH_KING_AS_LAST = 10,
     ACH_CLEAN_ROUND = 11,
     ACH_MASTER = 12,
-    ACHIEVEMENT_COUNT = 12,
+    ACH_GRAND_MASTER = 13,
+    ACHIEVEMENT_COUNT = 13,
 };

@@ -30,6 +30,8 @@ void check_match_win(void)
         engine_output.report(ACH_CRUSHING);
     if (settings.level == LEVEL_EXPERT)
         engine_output.report(ACH_MASTER);
+    if (settings.level == LEVEL_MAESTRO)
+        engine_output.report(ACH_GRAND_MASTER);
 }
 
 void check_king_as_last(void)

@@ -38,9 +38,10 @@ const MatchOption match_options[MATCH_OPTION_COUNT] = {
      &MatchSettings::level,
      {"Nivel", "Level"},
      "mnivel",
-     2,
+     3,
      {{LEVEL_NORMAL, "normal", {"Normal", "Normal"}, "mnormal"},
-      {LEVEL_EXPERT, "expert", {"Experto", "Expert"}, "mexperto"}},
+      {LEVEL_EXPERT, "expert", {"Experto", "Expert"}, "mexperto"},
+      {LEVEL_MAESTRO, "maestro", {"Maestro", "Master"}, "mmaestro"}},
      0},
 };
 

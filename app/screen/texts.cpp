@@ -69,6 +69,8 @@ const TextEntry texts[TEXT_COUNT] = {
     {TEXT_ACH_CLEAN_ROUND, {"No has robado nada en una ronda.", "You stole nothing in a round."}},
     {TEXT_ACH_MASTER_TITLE, {"Maestro.", "Master."}},
     {TEXT_ACH_MASTER, {"Gana una partida contra el nivel Experto.", "Win a match against the Expert level."}},
+    {TEXT_ACH_GRAND_MASTER_TITLE, {"Gran maestro.", "Grand master."}},
+    {TEXT_ACH_GRAND_MASTER, {"Gana una partida contra el nivel Maestro.", "Win a match against the Master level."}},
 };
 
 Language current_language = LANGUAGE_SPANISH;

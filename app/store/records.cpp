@@ -6,7 +6,9 @@
 #include "game/envelope.h"
 #include "game/rules.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 Records records;
@@ -85,10 +87,32 @@ void count_abandoned_match(const MatchSettings &rules)
     line.current_run = 0;
 }
 
+static bool never_played(const RecordLine &line)
+{
+    const RecordLine none{};
+    return std::memcmp(&line, &none, sizeof line) == 0;
+}
+
+// The levels a file of these records needs: up to the last one ever played, and never fewer than the
+// first program's, so that a file of a player who never tried a newer level stays as an older game
+// wrote it, and reads there.
+static int levels_to_write(const Records &from)
+{
+    int levels = record_levels();
+    while (levels > FIRST_FILE_LEVELS) {
+        const RecordLine *lines = from.lines[levels - 1];
+        if (!std::all_of(lines, lines + RECORD_PLAYER_COUNTS, never_played))
+            break;
+        levels--;
+    }
+    return levels;
+}
+
 std::vector<uint8_t> encode_records(const Records &from)
 {
-    std::vector<uint8_t> out = open_envelope(envelope_of(record_levels()));
-    for (int level = 0; level < record_levels(); level++)
+    const int levels = levels_to_write(from);
+    std::vector<uint8_t> out = open_envelope(envelope_of(levels));
+    for (int level = 0; level < levels; level++)
         for (const RecordLine &line : from.lines[level]) {
             const int32_t values[FIELDS] = {line.played,    line.won,         line.lost,
                                             line.abandoned, line.points_made, line.points_conceded,

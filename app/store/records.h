@@ -42,7 +42,8 @@ void count_abandoned_match(const MatchSettings &rules);
 
 // The file's bytes for records, and their checked reading (false with *error naming the fault). The
 // file holds a block of lines per level, so its length tells how many levels it holds: from the first
-// program's two up to record_levels(); the levels an older file lacks read as never played.
+// program's two up to record_levels(); the levels an older file lacks read as never played, and the
+// levels after the last one played are left out of the file, as an older game would write it.
 std::vector<uint8_t> encode_records(const Records &from);
 bool decode_records(const uint8_t *bytes, size_t size, Records *out, std::string *error);
 // Reads the file at start; a bad one is moved aside to tolvanda.rec.bad with one line on stderr, and

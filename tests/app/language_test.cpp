@@ -170,11 +170,16 @@ TEST_F(LanguageTest, EnglishPanelAndRecordsAreWholeOnScreenAndClearOfEachOther)
     for (auto &level : records.lines)
         for (RecordLine &line : level)
             line = RecordLine{99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999};
-    TextLine lines[MAX_RECORD_TEXTS];
-    const int count = records_screen_lines(lines, table_record_levels(), 0);
-    EXPECT_STREQ(lines[0].text, "Records");
-    EXPECT_STREQ(lines[2].text, "Expert");
-    expect_apart(lines, line_inks(lines, count));
+    // Each page of the levels: the second holds the third level alone.
+    const char *headings[][2] = {{"Normal", "Expert"}, {"Master", nullptr}};
+    for (int page = 0; page < 2; page++) {
+        TextLine lines[MAX_RECORD_TEXTS];
+        const int count = records_screen_lines(lines, table_record_levels(), page);
+        EXPECT_STREQ(lines[0].text, "Records");
+        for (int i = 0; i < 2 && headings[page][i] != nullptr; i++)
+            EXPECT_STREQ(lines[1 + i].text, headings[page][i]) << "page " << page + 1;
+        expect_apart(lines, line_inks(lines, count));
+    }
     reset_records();
 }
 

@@ -138,10 +138,13 @@ TEST_F(MenuTest, SettingsCycleThroughTheirValues)
         tap(150, 135);
         EXPECT_EQ(settings.rule_set, expected);
     }
-    tap(150, 160);
-    EXPECT_EQ(settings.level, LEVEL_EXPERT);
-    tap(150, 160);
-    EXPECT_EQ(settings.level, LEVEL_NORMAL);
+    const int levels[] = {LEVEL_EXPERT, LEVEL_MAESTRO, LEVEL_NORMAL};
+    for (int i = 0; i < 3; i++) {
+        tap(150, 160);
+        EXPECT_EQ(settings.level, levels[i]);
+        redraw_screen(screen);
+        EXPECT_TRUE(shows(images.option_value[OPTION_LEVEL][(i + 1) % 3], 200, 150)) << "the level's picture";
+    }
 }
 
 TEST_F(MenuTest, StartDealsAFreshMatchWithTheChosenPlayers)
@@ -168,7 +171,7 @@ TEST_F(MenuTest, StartSeatsTheLevelsPlayerAtEveryComputerSeat)
     struct Case {
         int level;
         const ComputerPlayer *seated;
-    } cases[] = {{0, &normal_player}, {1, &expert_player}, {0, &normal_player}};
+    } cases[] = {{0, &normal_player}, {1, &expert_player}, {2, level_player(LEVEL_MAESTRO)}, {0, &normal_player}};
     // One after the other, as a player would start a match, change the level and start again.
     settings.player_count = 4;
     for (const Case &c : cases) {

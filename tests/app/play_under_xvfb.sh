@@ -41,24 +41,24 @@ is_table_green back 55 65 && fail "escape did not return to the menu"
 key Escape
 end_game
 
-# The store: twelve 16-byte records with ids 1 to 12, the counters, the texts and the icons.
+# The store: thirteen 16-byte records with ids 1 to 13, the counters, the texts and the icons.
 store="$work/play/quenvar_tolvanda"
 [ -d "$store" ] || fail "no store directory"
-[ "$(stat -c %s "$store/exp.dat")" -eq 192 ] || fail "exp.dat is not twelve records"
+[ "$(stat -c %s "$store/exp.dat")" -eq 208 ] || fail "exp.dat is not thirteen records"
 ids=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{printf "%s ", $1}')
-[ "$ids" = "1 2 3 4 5 6 7 8 9 10 11 12 " ] || fail "exp.dat ids: $ids"
+[ "$ids" = "1 2 3 4 5 6 7 8 9 10 11 12 13 " ] || fail "exp.dat ids: $ids"
 points=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{s += $2} END {print s}')
-[ "$points" -eq 600 ] || fail "exp.dat points: $points"
+[ "$points" -eq 750 ] || fail "exp.dat points: $points"
 [ "$(stat -c %s "$store/exp.summary")" -eq 20 ] || fail "exp.summary"
-[ "$(stat -c %s "$store/exp.desc.Spanish")" -eq $((12 * 128)) ] || fail "exp.desc.Spanish"
-for id in 001 002 003 004 005 006 007 008 009 010 011 012; do
+[ "$(stat -c %s "$store/exp.desc.Spanish")" -eq $((13 * 128)) ] || fail "exp.desc.Spanish"
+for id in 001 002 003 004 005 006 007 008 009 010 011 012 013; do
     cmp -s "$store/$id" "$src/bmps/exp${id#0}.bmp" || fail "icon $id"
 done
 cmp -s "$store/exp.icon" "$src/bmps/exp.icon.bmp" || fail "game icon"
-# The counters: what was earned in the run matches the flags in exp.dat; twelve worth 600; one session.
+# The counters: what was earned in the run matches the flags in exp.dat; thirteen worth 750; one session.
 earned=$(od -An -v -t d4 -w16 "$store/exp.dat" | awk '{s += $4} END {print s}')
 read -r unlocked registered _ registered_points sessions <<<"$(od -An -v -t d4 -w20 "$store/exp.summary")"
-[ "$unlocked $registered $registered_points $sessions" = "$earned 12 600 1" ] ||
+[ "$unlocked $registered $registered_points $sessions" = "$earned 13 750 1" ] ||
     fail "exp.summary: $unlocked $registered $registered_points $sessions, earned $earned"
 echo "achievements earned in this run: $earned"
 echo "PASS"

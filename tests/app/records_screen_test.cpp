@@ -15,25 +15,45 @@ using RecordsScreenTest = ScreenTest;
 
 TEST_F(RecordsScreenTest, EveryLineIsWholeOnScreenAndClearOfTheOthers)
 {
+    // The table's levels: Normal and Experto on the first page, Maestro alone on the second, each
+    // heading centred over its three columns.
+    const struct {
+        int page;
+        int shown;
+        const char *headings[2];
+        int heading_x[2];
+        const char *switch_text;
+    } pages[] = {
+        {0, 2, {"Normal", "Experto"}, {146, 246}, "1/2 >"},
+        {1, 1, {"Maestro", nullptr}, {142, 0}, "2/2 >"},
+    };
+    ASSERT_EQ(records_page_count(record_levels()), 2);
     // The widest numbers the screen shows, and the narrowest.
-    for (const int32_t value : {0, 7, 99999, 2147483647}) {
-        SCOPED_TRACE("counts of " + std::to_string(value));
-        reset_records();
-        for (auto &level : records.lines)
-            for (RecordLine &line : level)
-                line = RecordLine{value, value, value, value, value, value, value, value, value};
-        TextLine lines[MAX_RECORD_TEXTS];
-        const int count = records_screen_lines(lines, table_record_levels(), 0);
-        ASSERT_EQ(count, 3 + 6 + 9 * 7) << "a title, two levels, six columns, nine rows of a label and six counts";
-        EXPECT_STREQ(lines[1].text, "Normal");
-        EXPECT_EQ(lines[1].x, 146);
-        EXPECT_STREQ(lines[2].text, "Experto");
-        EXPECT_EQ(lines[2].x, 246);
-        const std::vector<InkBox> boxes = line_inks(lines, count);
-        for (int i = 0; i < count; i++)
-            EXPECT_LT(boxes[i].y1, records_back_tap.y - 1) << lines[i].text << " reaches the button";
-        expect_apart(lines, boxes);
-    }
+    for (const int32_t value : {0, 7, 99999, 2147483647})
+        for (const auto &page : pages) {
+            SCOPED_TRACE("counts of " + std::to_string(value) + ", page " + std::to_string(page.page + 1));
+            reset_records();
+            for (auto &level : records.lines)
+                for (RecordLine &line : level)
+                    line = RecordLine{value, value, value, value, value, value, value, value, value};
+            TextLine lines[MAX_RECORD_TEXTS];
+            const int count = records_screen_lines(lines, table_record_levels(), page.page);
+            // A title, the levels, their columns, nine rows of a label and the counts, and the switch.
+            ASSERT_EQ(count, 1 + page.shown * 4 + 9 * (1 + page.shown * 3) + 1);
+            for (int i = 0; i < page.shown; i++) {
+                EXPECT_STREQ(lines[1 + i].text, page.headings[i]);
+                EXPECT_EQ(lines[1 + i].x, page.heading_x[i]) << page.headings[i];
+            }
+            EXPECT_STREQ(lines[count - 1].text, page.switch_text);
+            const std::vector<InkBox> boxes = line_inks(lines, count);
+            for (int i = 0; i < count; i++) {
+                EXPECT_LT(boxes[i].x1, SCREEN_WIDTH) << lines[i].text;
+                const bool beside_button = boxes[i].x0 > records_back_tap.x + records_back_tap.w;
+                EXPECT_TRUE(boxes[i].y1 < records_back_tap.y - 1 || beside_button)
+                    << lines[i].text << " reaches the button";
+            }
+            expect_apart(lines, boxes);
+        }
     reset_records();
     screen_mode = RECORDS_SCREEN;
     redraw_screen(screen);
@@ -81,14 +101,22 @@ TEST_F(RecordsScreenTest, MoreLevelsThanFitArePagedWithASwitch)
         }
         expect_apart(lines, boxes);
     }
-    // The table's two levels take one page: no switch, and a tap where it would be does nothing.
-    EXPECT_EQ(records_page_count(record_levels()), 1);
+    // The table's three levels take two pages: a tap on the switch turns to the next, the last going
+    // round to the first, and a tap beside it turns none.
     screen_mode = RECORDS_SCREEN;
-    pointer_x = records_page_tap.x + 10;
-    pointer_y = records_page_tap.y + 5;
-    handle_records_tap();
-    EXPECT_EQ(records_page, 0);
+    records_page = 0;
+    const struct {
+        int dx;
+        int page;
+    } taps[] = {{10, 1}, {10, 0}, {-10, 0}};
+    for (const auto &t : taps) {
+        pointer_x = records_page_tap.x + t.dx;
+        pointer_y = records_page_tap.y + 5;
+        handle_records_tap();
+        EXPECT_EQ(records_page, t.page) << "a tap at " << pointer_x;
+    }
     EXPECT_EQ(screen_mode, RECORDS_SCREEN);
+    records_page = 0;
     reset_records();
 }
 

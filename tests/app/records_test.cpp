@@ -88,11 +88,15 @@ TEST(Records, RunsOfWinsEndAtALossOrAnAbandonedMatch)
     }
 }
 
-// Each level of the table counts on its own line, and a level the table lacks on none of them.
+// Each level of the table counts on its own line, and a level the table lacks on none of them. The
+// file holds the levels up to the last one played, never fewer than the first program's two, and reads
+// back whole.
 TEST(Records, EachLevelOfTheTableHasItsOwnLines)
 {
     const MatchOption &level = match_options[OPTION_LEVEL];
     ASSERT_EQ(record_levels(), level.value_count);
+    const size_t level_bytes = RECORD_PLAYER_COUNTS * sizeof(RecordLine);
+    const size_t two_levels = encode_records(Records{}).size();
     for (int counted = 0; counted < level.value_count; counted++) {
         reset_records();
         count_abandoned_match(MatchSettings{3, 21, RULES_SIMPLE, level.values[counted].value});
@@ -100,9 +104,16 @@ TEST(Records, EachLevelOfTheTableHasItsOwnLines)
             for (int p = 0; p < RECORD_PLAYER_COUNTS; p++)
                 EXPECT_EQ(records.lines[l][p].abandoned, l == counted && p == 1)
                     << "level " << l << ", players " << p + 2;
+        const std::vector<uint8_t> bytes = encode_records(records);
+        EXPECT_EQ(bytes.size(), two_levels + level_bytes * (counted < 2 ? 0 : counted - 1)) << "level " << counted;
+        Records read;
+        std::string error;
+        ASSERT_TRUE(decode_records(bytes.data(), bytes.size(), &read, &error)) << error;
+        EXPECT_EQ(read.lines[counted][1].abandoned, 1) << "level " << counted;
+        EXPECT_EQ(encode_records(read), bytes) << "level " << counted;
     }
     reset_records();
-    for (int32_t outside : {-1, 2, 7}) {
+    for (int32_t outside : {-1, level.values[level.value_count - 1].value + 1, 7}) {
         count_abandoned_match(MatchSettings{3, 21, RULES_SIMPLE, outside});
         EXPECT_EQ(encode_records(records), encode_records(Records{})) << "level " << outside << " is no level's";
     }

@@ -44,7 +44,7 @@ TEST(SavedPart, AResumePutsBackTheHintAndThePanelAndSeatsTheSavedLevel)
     reset_game_state();
     reset_hint();
     game.hands[0][1] = Card{2, 6, 0, 0};
-    for (int level : {LEVEL_EXPERT, LEVEL_NORMAL}) {
+    for (int level : {LEVEL_EXPERT, LEVEL_MAESTRO, LEVEL_NORMAL}) {
         seat_computer_players(nullptr);
         settings.level = level;
         game_saved_part.restore({2, 2, 6, 1});

@@ -182,7 +182,7 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
         EXPECT_EQ(le32(registry, i * 16 + 12), 0);
         total += le32(registry, i * 16 + 4);
     }
-    EXPECT_EQ(total, 600);
+    EXPECT_EQ(total, 750);
 
     // The texts as the service reads them back from its file for the language of exp.cfg.
     EXPECT_EQ(read_file(game_dir + "exp.desc.Spanish").size(), ACHIEVEMENT_COUNT * 128u);
@@ -191,7 +191,7 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
         EXPECT_STREQ(exp_get_description(entry.id), text_in(entry.description, LANGUAGE_SPANISH));
     }
 
-    const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012"};
+    const char *icons[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012", "013"};
     for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
         char name[24];
         snprintf(name, sizeof name, "exp%02d.bmp", i + 1);
@@ -215,45 +215,59 @@ TEST_F(RegistrationTest, CatalogueLandsInTheStoreAndSurvivesASecondRun)
     run("rm -rf " + dir);
 }
 
-TEST_F(RegistrationTest, AStoreOfTheFirstElevenGainsTheTwelfthAndKeepsItsRecords)
+// The stores earlier versions of the game left, of the first eleven and of the first twelve: each gains
+// the achievements it lacks, undescribed and unearned, and keeps its own records byte for byte.
+TEST_F(RegistrationTest, AnOlderStoreGainsTheNewAchievementsAndKeepsItsRecords)
 {
     const std::string src = source_dir();
-    const std::string dir = make_temp_dir();
-    run("ln -s " + src + "/bmps " + dir + "/bmps");
-    std::ofstream(dir + "/exp.cfg") << "lang=Spanish\nname=tester\n";
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-    const std::string game_dir = dir + "/quenvar_tolvanda/";
+    for (int stored : {ACH_CLEAN_ROUND, ACH_MASTER}) {
+        SCOPED_TRACE(std::to_string(stored) + " stored");
+        const std::string dir = make_temp_dir();
+        run("ln -s " + src + "/bmps " + dir + "/bmps");
+        std::ofstream(dir + "/exp.cfg") << "lang=Spanish\nname=tester\n";
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        const std::string game_dir = dir + "/quenvar_tolvanda/";
 
-    // The store an earlier version of the game left: the eleven, one of them earned.
-    exp_reset_state();
-    exp_state.root_dir = dir + "/no-card/";
-    ASSERT_NE(exp_start_session("Quenvar", "Tolvanda"), 0);
-    for (int i = 0; i < ACH_CLEAN_ROUND; i++)
-        ASSERT_EQ(exp_register(achievement_catalogue[i].id, achievement_catalogue[i].points, 0), 1);
-    for (int i = 0; i < ACH_CLEAN_ROUND; i++)
-        exp_set_description(achievement_catalogue[i].id, text_in(achievement_catalogue[i].title, LANGUAGE_SPANISH),
-                            text_in(achievement_catalogue[i].description, LANGUAGE_SPANISH), "Spanish");
-    exp_unlock(ACH_FIVE_SWEEPS);
-    const std::string eleven = read_file(game_dir + "exp.dat");
-    ASSERT_EQ(eleven.size(), 11u * 16);
+        // The older store, one achievement of it earned.
+        exp_reset_state();
+        exp_state.root_dir = dir + "/no-card/";
+        ASSERT_NE(exp_start_session("Quenvar", "Tolvanda"), 0);
+        for (int i = 0; i < stored; i++)
+            ASSERT_EQ(exp_register(achievement_catalogue[i].id, achievement_catalogue[i].points, 0), 1);
+        for (int i = 0; i < stored; i++)
+            exp_set_description(achievement_catalogue[i].id, text_in(achievement_catalogue[i].title, LANGUAGE_SPANISH),
+                                text_in(achievement_catalogue[i].description, LANGUAGE_SPANISH), "Spanish");
+        exp_unlock(ACH_FIVE_SWEEPS);
+        const std::string older = read_file(game_dir + "exp.dat");
+        ASSERT_EQ(older.size(), stored * 16u);
 
-    exp_reset_state();
-    exp_state.root_dir = dir + "/no-card/";
-    register_achievements();
-    const std::string twelve = read_file(game_dir + "exp.dat");
-    ASSERT_EQ(twelve.size(), 12u * 16);
-    EXPECT_EQ(twelve.substr(0, eleven.size()), eleven) << "the eleven records stay byte for byte";
-    EXPECT_EQ(le32(twelve, 11 * 16), ACH_MASTER);
-    EXPECT_EQ(le32(twelve, 11 * 16 + 4), 100);
-    EXPECT_EQ(le32(twelve, 11 * 16 + 12), 0) << "not earned";
-    EXPECT_EQ(exp_is_unlocked(ACH_FIVE_SWEEPS), 1);
-    EXPECT_STREQ(exp_get_title(ACH_MASTER), "Maestro.");
-    EXPECT_STREQ(exp_get_description(ACH_MASTER), "Gana una partida contra el nivel Experto.");
-    EXPECT_EQ(read_file(game_dir + "012"), read_file(src + "/bmps/exp12.bmp"));
+        exp_reset_state();
+        exp_state.root_dir = dir + "/no-card/";
+        register_achievements();
+        const std::string now = read_file(game_dir + "exp.dat");
+        ASSERT_EQ(now.size(), ACHIEVEMENT_COUNT * 16u);
+        EXPECT_EQ(now.substr(0, older.size()), older) << "the older records stay byte for byte";
+        EXPECT_EQ(exp_is_unlocked(ACH_FIVE_SWEEPS), 1);
+        for (int i = stored; i < ACHIEVEMENT_COUNT; i++) {
+            const AchievementEntry &entry = achievement_catalogue[i];
+            EXPECT_EQ(le32(now, i * 16), entry.id);
+            EXPECT_EQ(le32(now, i * 16 + 4), entry.points);
+            EXPECT_EQ(le32(now, i * 16 + 12), 0) << entry.id << " is not earned";
+            EXPECT_STREQ(exp_get_title(entry.id), text_in(entry.title, LANGUAGE_SPANISH));
+            EXPECT_STREQ(exp_get_description(entry.id), text_in(entry.description, LANGUAGE_SPANISH));
+            char icon[8], bmp[24];
+            snprintf(icon, sizeof icon, "%03d", entry.id);
+            snprintf(bmp, sizeof bmp, "/bmps/exp%02d.bmp", entry.id);
+            EXPECT_EQ(read_file(game_dir + icon), read_file(src + bmp)) << icon;
+        }
+        EXPECT_STREQ(exp_get_title(ACH_MASTER), "Maestro.");
+        EXPECT_STREQ(exp_get_description(ACH_MASTER), "Gana una partida contra el nivel Experto.");
+        EXPECT_STREQ(exp_get_title(ACH_GRAND_MASTER), "Gran maestro.");
 
-    exp_reset_state();
-    ASSERT_EQ(chdir(src.c_str()), 0);
-    run("rm -rf " + dir);
+        exp_reset_state();
+        ASSERT_EQ(chdir(src.c_str()), 0);
+        run("rm -rf " + dir);
+    }
 }
 
 // The audio device is opened only when the sound is on, and a machine without one, or without the

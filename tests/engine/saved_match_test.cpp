@@ -131,7 +131,7 @@ TEST(SavedMatch, ImpossibleMatchesAreRefusedByName)
         {"a deal pointer between deals", [] { game.next_card++; }, "next card"},
         {"a player count of five", [] { settings.player_count = 5; }, "player count 5"},
         {"a target of 15", [] { settings.target_points = 15; }, "target 15"},
-        {"a level of 2", [] { settings.level = 2; }, "level 2"},
+        {"a level of 3", [] { settings.level = 3; }, "level 3"},
         {"a rule set of 3", [] { settings.rule_set = 3; }, "rule set 3"},
         {"a match already won", [] { game.sheets[1].points = 40; }, "already won"},
         {"a negative score", [] { game.sheets[0].points = -1; }, "out of range"},
@@ -253,7 +253,8 @@ TEST(SavedMatch, TheBytesOnPlayersCardsStayTheSame)
 }
 
 // Version 1, as the game wrote it before the third rule set, still loads and is written again byte for
-// byte; a match of the third rule set goes round as version 2, and is refused in a version-1 file.
+// byte; a match of the third rule set or the third level goes round as version 2, and is refused in a
+// version-1 file by the option version 1 lacks.
 TEST(SavedMatch, BothVersionsRead)
 {
     std::ifstream file(TOLVANDA_SOURCE_DIR "/tests/engine/fixtures/saved_match_v1.sav", std::ios::binary);
@@ -270,21 +271,32 @@ TEST(SavedMatch, BothVersionsRead)
     restore_saved_match(saved);
     EXPECT_EQ(encode_saved_match(saved.program_part), first);
 
-    const MatchSettings no_steals{3, 21, RULES_NO_STEALS, LEVEL_EXPERT};
-    save_at_checkpoint(no_steals, 20);
-    ASSERT_EQ(taken[17], 2);
-    ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error)) << error;
-    EXPECT_EQ(std::memcmp(&saved.settings, &no_steals, sizeof no_steals), 0);
-    EXPECT_TRUE(same_game(saved.game, taken_game));
-    reset_game_state();
-    restore_saved_match(saved);
-    EXPECT_EQ(encode_saved_match({7, 8, 9}), taken);
+    const struct {
+        const char *name;
+        MatchSettings chosen;
+        const char *lacking;  // the first option version 1 cannot hold
+    } beyond[] = {
+        {"without steals", {3, 21, RULES_NO_STEALS, LEVEL_EXPERT}, "rules"},
+        {"at Maestro", {2, 31, RULES_SIMPLE, LEVEL_MAESTRO}, "level"},
+        {"at Maestro without steals", {4, 11, RULES_NO_STEALS, LEVEL_MAESTRO}, "rules"},
+    };
+    for (const auto &c : beyond) {
+        save_at_checkpoint(c.chosen, 20);
+        ASSERT_EQ(taken[17], 2) << c.name;
+        ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error)) << c.name << ": " << error;
+        EXPECT_EQ(std::memcmp(&saved.settings, &c.chosen, sizeof c.chosen), 0) << c.name;
+        EXPECT_TRUE(same_game(saved.game, taken_game)) << c.name;
+        reset_game_state();
+        restore_saved_match(saved);
+        EXPECT_EQ(encode_saved_match({7, 8, 9}), taken) << c.name;
 
-    std::vector<uint8_t> as_first = taken;
-    as_first[17] = 1;
-    const uint32_t crc = crc32_of(as_first.data(), as_first.size() - 4);
-    for (int i = 0; i < 4; i++)
-        as_first[as_first.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
-    EXPECT_FALSE(decode_saved_match(as_first.data(), as_first.size(), &saved, &error));
-    EXPECT_EQ(error, "an impossible match: rules of version 2 in a version-1 file");
+        std::vector<uint8_t> as_first = taken;
+        as_first[17] = 1;
+        const uint32_t crc = crc32_of(as_first.data(), as_first.size() - 4);
+        for (int i = 0; i < 4; i++)
+            as_first[as_first.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        EXPECT_FALSE(decode_saved_match(as_first.data(), as_first.size(), &saved, &error)) << c.name;
+        EXPECT_EQ(error, std::string("an impossible match: ") + c.lacking + " of version 2 in a version-1 file")
+            << c.name;
+    }
 }

@@ -115,7 +115,7 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
         int winner;  // -1: the match goes on
         const char *line;
         std::vector<std::string> reports;
-        int level = 0;  // 1: the computer players were Experto
+        int level = 0;  // the computer players' Level
     } cases[] = {
         {2, 11, {11, 11}, -1, "", {}},
         {2, 11, {12, 11}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE)}},
@@ -145,6 +145,23 @@ TEST_F(Scoring, WinnerIsTheOnlyHighestAtOrAboveTheTarget)
         {3, 11, {9, 13, 9}, 1, "Ha ganado el jugador 2.", {}, 1},
         {4, 21, {21, 20, 0, 0}, 0, "Has ganado la partida.", {report_line(ACH_WIN_TEAM), report_line(ACH_MASTER)}, 1},
         {4, 21, {3, 21, 0, 0}, 1, "Ha ganado el jugador 2.", {}, 1},
+        // Maestro's own, and not Experto's
+        {2, 11, {12, 11}, 0, "Has ganado la partida.", {report_line(ACH_WIN_ONE), report_line(ACH_GRAND_MASTER)}, 2},
+        {3,
+         21,
+         {21, 5, 5},
+         0,
+         "Has ganado la partida.",
+         {report_line(ACH_WIN_TWO), report_line(ACH_CRUSHING), report_line(ACH_GRAND_MASTER)},
+         2},
+        {4,
+         21,
+         {21, 20, 0, 0},
+         0,
+         "Has ganado la partida.",
+         {report_line(ACH_WIN_TEAM), report_line(ACH_GRAND_MASTER)},
+         2},
+        {2, 31, {0, 31}, 1, "Ha ganado el jugador 2.", {}, 2},
     };
     for (const Case &c : cases) {
         reset_all_and_record();

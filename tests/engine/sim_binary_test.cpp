@@ -59,15 +59,16 @@ TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
         {"--matches -3", "--matches takes a whole number from 1 up, not '-3'"},
         {"--seed x", "--seed takes a whole number from 0 to 4294967295, not 'x'"},
         {"--seed 12x", "--seed takes a whole number from 0 to 4294967295, not '12x'"},
-        {"--seat0 greedy", "--seat0 takes capture, lay, normal or expert, not 'greedy'"},
+        {"--seat0 greedy", "--seat0 takes capture, lay, normal, expert or maestro, not 'greedy'"},
         {"--bogus", "unknown option '--bogus'"},
         {"--players 2 extra", "unknown option 'extra'"},
         {"--target ''", "--target takes 11, 21 or 31, not ''"},
-        {"--level", "--level needs a value: normal or expert"},
-        {"--level hard", "--level takes normal or expert, not 'hard'"},
-        {"--level 1", "--level takes normal or expert, not '1'"},
-        {"--seat0 Expert", "--seat0 takes capture, lay, normal or expert, not 'Expert'"},
-        {"--seat0", "--seat0 needs a value: capture, lay, normal or expert"},
+        {"--level", "--level needs a value: normal, expert or maestro"},
+        {"--level hard", "--level takes normal, expert or maestro, not 'hard'"},
+        {"--level 1", "--level takes normal, expert or maestro, not '1'"},
+        {"--level Maestro", "--level takes normal, expert or maestro, not 'Maestro'"},
+        {"--seat0 Expert", "--seat0 takes capture, lay, normal, expert or maestro, not 'Expert'"},
+        {"--seat0", "--seat0 needs a value: capture, lay, normal, expert or maestro"},
         {"--interrupt-every 0", "--interrupt-every takes a whole number from 1 up, not '0'"},
         {"--interrupt-every", "--interrupt-every needs a value: a whole number from 1 up"},
         {"--interrupt-every x", "--interrupt-every takes a whole number from 1 up, not 'x'"},
@@ -82,14 +83,16 @@ TEST(SimBinary, BadArgumentsExitTwoSayingWhatWasWrongAndTheUsageLine)
     }
     EXPECT_EQ(lines_of(run_sim("--bogus", true).out)[1],
               "usage: tolvanda-sim [--seed N] [--players 2|3|4] [--target 11|21|31] [--rules 0|1|2] [--matches M] "
-              "[--seat0 capture|lay|normal|expert] [--level normal|expert] [--log] [--check] [--interrupt-every N]");
+              "[--seat0 capture|lay|normal|expert|maestro] [--level normal|expert|maestro] [--log] [--check] "
+              "[--interrupt-every N]");
 }
 
 // Every value of the table's options is taken, a number written any way it reads too, and plays.
 TEST(SimBinary, EveryValueOfTheOptionsIsTaken)
 {
     for (const char *args : {"--rules 2 --players 03 --target 011", "--rules 0 --players 4 --target 21 --level expert",
-                             "--rules 1 --players 2 --target 31 --level normal"}) {
+                             "--rules 1 --players 2 --target 31 --level normal",
+                             "--rules 2 --players 3 --target 11 --level maestro --seat0 maestro"}) {
         SimRun run = run_sim(std::string("--seed 3 --check ") + args);
         EXPECT_EQ(run.status, 0) << args;
         EXPECT_EQ(run.out.rfind("matches 1\n", 0), 0u) << args << ": " << run.out;

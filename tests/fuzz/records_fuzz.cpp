@@ -14,9 +14,13 @@ static void check(const std::uint8_t *data, std::size_t size)
             std::abort();
         return;
     }
-    // Accepted records write back the very bytes they were read from, and their counts agree.
+    // Accepted records write back the very bytes they were read from, but for never-played levels after
+    // the last one played, which the writer leaves out; what it writes reads back as the same records.
     const std::vector<uint8_t> again = encode_records(read);
-    if (again.size() != size || std::memcmp(again.data(), data, size) != 0)
+    Records back;
+    if (!decode_records(again.data(), again.size(), &back, &error) || std::memcmp(&back, &read, sizeof read) != 0)
+        std::abort();
+    if (again.size() > size || (again.size() == size && std::memcmp(again.data(), data, size) != 0))
         std::abort();
     for (const auto &level : read.lines)
         for (const RecordLine &line : level)

@@ -24,7 +24,7 @@ OPTION_PICTURES = menu.option_names(os.path.dirname(os.path.dirname(HERE)))
 MENU_HEADINGS = ["mtitulo"] + [picture for picture, _, is_label in OPTION_PICTURES if is_label]
 MENU_NAMES = (MENU_HEADINGS + [picture for picture, _, is_label in OPTION_PICTURES if not is_label]
               + ["msalir", "mseguir", "mjugar", "mrecords", "mvolver", "msonido", "msilencio"])
-ICON_NAMES = ["exp%02d" % i for i in range(1, 13)] + ["exp.icon"]
+ICON_NAMES = ["exp%02d" % i for i in range(1, 14)] + ["exp.icon"]
 # Where the menu draws each picture (the title is centred by its width).
 MENU_PLACES = {"mjugadores": (100, 75), "mpuntos": (100, 100), "mreglas": (100, 125),
                "mnivel": (100, 150), "m2": (200, 75), "m31": (200, 100), "msencillas": (200, 125),

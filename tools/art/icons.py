@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The twelve achievement icons and the game's own icon, 24 x 24 each."""
+"""The thirteen achievement icons and the game's own icon, 24 x 24 each."""
 
 import os
 
@@ -109,6 +109,13 @@ def make_icons(root, sprites):
     centred(icon, sprites["crown"], 2)
     centred(icon, sprites["trophy"], 9)
     icons["exp12"] = icon
+    # 13: a win against the Maestro level, the master's crowned cup between two stars
+    icon = tile((160, 36, 48), (56, 8, 16))
+    centred(icon, sprites["crown"], 2)
+    centred(icon, sprites["trophy"], 9)
+    for x in (1, 16):
+        sprites["star"].draw(icon, x, 14)
+    icons["exp13"] = icon
     icons["exp.icon"] = game_icon(sprites)
     for name, icon in icons.items():
         icon.write_bmp(os.path.join(bmps, name + ".bmp"))
