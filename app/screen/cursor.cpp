@@ -42,7 +42,7 @@ int cursor_targets(CursorTarget out[MAX_CURSOR_TARGETS])
                 out[count++] = card_target(menu_items[i].shown, menu_items[i].tap);
     } else if (screen_mode == RECORDS_SCREEN) {
         out[count++] = card_target(SlotRect{125, 220, 70, 15}, records_back_tap);
-        if (records_page_count(record_levels()) > 1)
+        if (records_page_count(levels_in_use(records)) > 1)
             out[count++] = card_target(records_page_tap, records_page_tap);
     } else if (screen_mode == GAME_SCREEN) {
         // What the game screen draws of the table, and the human's hand.

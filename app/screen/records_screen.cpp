@@ -38,7 +38,7 @@ static TextLine text_line(const char *text, int x, int y)
 
 RecordLevels table_record_levels(void)
 {
-    RecordLevels levels{record_levels(), {}};
+    RecordLevels levels{levels_in_use(records), {}};
     for (int level = 0; level < levels.count; level++)
         levels.names[level] = match_options[OPTION_LEVEL].values[level].names[current_language];
     return levels;
@@ -114,7 +114,7 @@ void handle_records_tap(void)
 {
     if (in_rect(records_back_tap, pointer_x, pointer_y))
         screen_mode = MENU_SCREEN;
-    const int pages = records_page_count(record_levels());
+    const int pages = records_page_count(levels_in_use(records));
     if (pages > 1 && in_rect(records_page_tap, pointer_x, pointer_y))
         records_page = (records_page + 1) % pages;
 }

@@ -93,10 +93,9 @@ static bool never_played(const RecordLine &line)
     return std::memcmp(&line, &none, sizeof line) == 0;
 }
 
-// The levels a file of these records needs: up to the last one ever played, and never fewer than the
-// first program's, so that a file of a player who never tried a newer level stays as an older game
-// wrote it, and reads there.
-static int levels_to_write(const Records &from)
+// Up to the last level ever played, and never fewer than the first program's: so a file of a player who
+// never tried a newer level stays as an older game wrote it, and reads there, and the screen is as it was.
+int levels_in_use(const Records &from)
 {
     int levels = record_levels();
     while (levels > FIRST_FILE_LEVELS) {
@@ -110,7 +109,7 @@ static int levels_to_write(const Records &from)
 
 std::vector<uint8_t> encode_records(const Records &from)
 {
-    const int levels = levels_to_write(from);
+    const int levels = levels_in_use(from);
     std::vector<uint8_t> out = open_envelope(envelope_of(levels));
     for (int level = 0; level < levels; level++)
         for (const RecordLine &line : from.lines[level]) {

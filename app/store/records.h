@@ -35,6 +35,9 @@ extern std::string records_path;  // "tolvanda.rec" in the play directory
 
 // The line of these settings; a level the table lacks has a line of its own that no file or screen holds.
 RecordLine &record_line(const MatchSettings &rules);
+// The levels the records show and keep: up to the last one ever played, never fewer than the first
+// program's two.
+int levels_in_use(const Records &from);
 // Counts a match played to its end with these settings and final state (sheet 0 is the human's side).
 void count_finished_match(const MatchSettings &rules, const GameState &state);
 // Counts a match replaced by a new one before its end.

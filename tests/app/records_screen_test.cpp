@@ -13,6 +13,22 @@ namespace {
 
 using RecordsScreenTest = ScreenTest;
 
+// A player who never played a newer level sees the two first levels on one page, as before there were
+// more; one match at Maestro brings its page and the switch.
+TEST_F(RecordsScreenTest, ALevelNeverPlayedHasNoPage)
+{
+    reset_records();
+    records.lines[LEVEL_EXPERT][0].played = 1;
+    TextLine lines[MAX_RECORD_TEXTS];
+    int count = records_screen_lines(lines, table_record_levels(), 0);
+    EXPECT_EQ(count, 1 + 2 * 4 + 9 * (1 + 2 * 3)) << "no switch";
+    EXPECT_EQ(records_page_count(levels_in_use(records)), 1);
+    records.lines[LEVEL_MAESTRO][2].played = 1;
+    count = records_screen_lines(lines, table_record_levels(), 0);
+    EXPECT_STREQ(lines[count - 1].text, "1/2 >");
+    reset_records();
+}
+
 TEST_F(RecordsScreenTest, EveryLineIsWholeOnScreenAndClearOfTheOthers)
 {
     // The table's levels: Normal and Experto on the first page, Maestro alone on the second, each
@@ -29,7 +45,8 @@ TEST_F(RecordsScreenTest, EveryLineIsWholeOnScreenAndClearOfTheOthers)
     };
     ASSERT_EQ(records_page_count(record_levels()), 2);
     // The widest numbers the screen shows, and the narrowest.
-    for (const int32_t value : {0, 7, 99999, 2147483647})
+    // (A level whose counts are all 0 was never played: it has no page.)
+    for (const int32_t value : {1, 7, 99999, 2147483647})
         for (const auto &page : pages) {
             SCOPED_TRACE("counts of " + std::to_string(value) + ", page " + std::to_string(page.page + 1));
             reset_records();
