@@ -30,7 +30,9 @@ static const DisplayLook looks[] = {
     {true, TEXT_LAST_CARDS, ANCHOR_CENTRE, 150, 110, true},     // DISPLAY_LAST_CARDS
     {true, TEXT_NEW_HAND, ANCHOR_CENTRE, 150, 110, true},       // DISPLAY_NEW_HAND
     {true, TEXT_YOU_WON, ANCHOR_LEFT, 100, 120, false},         // DISPLAY_WINNER, over the new hand's notice
+    {false, TEXT_COUNT, ANCHOR_LEFT, 0, 0, true},               // DISPLAY_THINKING
 };
+static_assert(sizeof looks / sizeof looks[0] == DISPLAY_THINKING + 1, "a look for every kind of display");
 
 // The display running; its frames and start live until it ends.
 static struct {
