@@ -166,19 +166,23 @@ static Display show_move(int player, TurnStage stage)
     return stop_to_show(stage, DISPLAY_MOVE, SHOW_FRAMES, player);
 }
 
-// A choice of the player seated begins: a player that chooses at once makes it here, into sequence.shown.
-static void begin_choice(const ComputerPlayer *seated, int player, bool steal)
+// A choice of the player seated begins: a player that chooses at once makes it here, into sequence.shown;
+// true when one that thinks in slices has begun instead, to go on from the next call.
+static bool begin_choice(const ComputerPlayer *seated, int player, bool steal)
 {
     MoveChoice &move = sequence.shown;
     move = MoveChoice{-1, TableTake{}, steal ? MOVE_STEAL : MOVE_HAND_CARD};
     if (seated->think != nullptr) {
         seated->begin_choice(player, steal);
-    } else if (steal) {
+        return true;
+    }
+    if (steal) {
         sequence.found = seated->choose_steal(player, &move.take);
     } else {
         seated->choose_move(player, &move);
         sequence.found = 1;
     }
+    return false;
 }
 
 // The choice begun goes on for a slice; true once it is made and in sequence.shown.
@@ -207,10 +211,11 @@ Display play_computer_turn(int player)
         const bool something_laid = game.last_laid_slot >= 0 && game.last_laid_slot < TABLE_SLOTS;
         const bool steals = settings.rule_set != RULES_NO_STEALS;
         stage = steals && something_laid ? TURN_STEAL_THOUGHT : TURN_MOVE_BEGINS;
-        if (stage == TURN_STEAL_THOUGHT)
-            begin_choice(seated, player, true);
+        // A player that thinks in slices shows the table as it is, a frame a slice, until it has chosen;
+        // the first frame, which draws the table anew, only begins.
+        if (stage == TURN_STEAL_THOUGHT && begin_choice(seated, player, true))
+            return stop_to_show(TURN_STEAL_THOUGHT, DISPLAY_THINKING, 1, player);
     }
-    // A player that thinks in slices shows the table as it is, a frame a slice, until it has chosen.
     if (stage == TURN_STEAL_THOUGHT) {
         if (!choice_made(seated))
             return stop_to_show(TURN_STEAL_THOUGHT, DISPLAY_THINKING, 1, player);
@@ -223,8 +228,9 @@ Display play_computer_turn(int player)
         stage = TURN_MOVE_BEGINS;
     }
     if (stage == TURN_MOVE_BEGINS) {
-        begin_choice(seated, player, false);
         stage = TURN_MOVE_THOUGHT;
+        if (begin_choice(seated, player, false))
+            return stop_to_show(TURN_MOVE_THOUGHT, DISPLAY_THINKING, 1, player);
     }
     if (stage == TURN_MOVE_THOUGHT) {
         if (!choice_made(seated))

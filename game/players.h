@@ -44,7 +44,7 @@ enum {
     // The thinking of a computer player per call of the sequencer, which the program makes once a frame:
     // turns of the hands its search plays out, about 1 million instructions on the handheld (README, "On
     // the handheld").
-    THINK_WORK = 1000,
+    THINK_WORK = 800,
     // The whole search in one call.
     THINK_WHOLE = 1 << 30,
 };
