@@ -3,6 +3,7 @@
 
 #include "ai/expert.h"
 #include "app/screen/draw.h"
+#include "app/session/cost_marks.h"
 #include "app/state/app_state.h"
 
 int hint_hand_slot = -1;
@@ -12,6 +13,7 @@ enum { HINT_FRAME = 2 };  // pixels, drawn inside the card so the bottom edge of
 
 void show_hint(void)
 {
+    const CostSpanMark cost(SPAN_HINT);
     if (screen_mode != GAME_SCREEN || game.current_player != 0)
         return;
     MoveChoice choice{-1, TableTake{}, MOVE_HAND_CARD};

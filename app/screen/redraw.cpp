@@ -8,6 +8,7 @@
 #include "app/screen/hint.h"
 #include "app/screen/menu.h"
 #include "app/screen/records_screen.h"
+#include "app/session/cost_marks.h"
 #include "app/state/app_state.h"
 #include "exp/exp.h"
 #include "game/state.h"
@@ -52,6 +53,7 @@ void update_screen(SDL_Surface *surface, bool input_taken)
 
 void redraw_screen(SDL_Surface *surface)
 {
+    const CostSpanMark cost(SPAN_REDRAW);
     remember_sources(surface);
     fill_rect(surface, 0, 0, surface->w, surface->h, 0);
     if (screen_mode == MENU_SCREEN) {
@@ -68,7 +70,10 @@ void redraw_screen(SDL_Surface *surface)
     // Also on the menu, where it forgets a hint of a match left unfinished.
     draw_hint(surface);
     draw_cursor(surface);
-    exp_popup_draw();
+    {
+        const CostSpanMark popup_cost(SPAN_POPUP, exp_popup_pending() != 0);
+        exp_popup_draw();
+    }
     present_screen(surface);
 }
 
