@@ -57,16 +57,37 @@ void seed_dice(uint32_t seed)
     dice = Dice{seed, 0};
 }
 
-int roll_dice(void)
+static void seed_before_first_draw(void)
 {
     // Before any seed the ring is the one seed 1 gives, as rand()'s is before any srand().
     if (!ring_seeded) {
         seed_ring(1);
         ring_seeded = true;
     }
+}
+
+int roll_dice(void)
+{
+    seed_before_first_draw();
     dice.draws++;
     // The lowest bit is the weakest: it is dropped.
     return (int)(next_word() >> 1);
+}
+
+void roll_dice_into(uint32_t *out, int count)
+{
+    seed_before_first_draw();
+    dice.draws += (uint64_t)count;
+    // The ring's places in locals, so that the loop keeps them in registers.
+    int front = ring.front, rear = ring.rear;
+    for (int i = 0; i < count; i++) {
+        const uint32_t value = ring.word[front] += ring.word[rear];
+        front = front + 1 == LAG_LONG ? 0 : front + 1;
+        rear = rear + 1 == LAG_LONG ? 0 : rear + 1;
+        out[i] = value >> 1;
+    }
+    ring.front = front;
+    ring.rear = rear;
 }
 
 void restore_dice(const Dice &saved)
