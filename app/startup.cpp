@@ -10,6 +10,7 @@
 #include "app/saved_part.h"
 #include "app/screen/images.h"
 #include "app/screen/language.h"
+#include "app/screen/texts.h"
 #include "app/session/frame_input.h"
 #include "app/state/app_state.h"
 #include "app/store/records.h"
@@ -90,6 +91,7 @@ bool start_up(int *status)
         *status = 1;
         return false;
     }
+    prepare_text_glyphs();
 
     // Step 4. The achievements; the popup draws on the screen opened above. The language is the one the
     // user's settings name, which the session start found.

@@ -2,6 +2,7 @@
 #include "app/screen/draw.h"
 #include "app/screen/game_screen.h"
 #include "app/screen/redraw.h"
+#include "app/screen/texts.h"
 #include "screen_fixture.h"
 
 #include <string>
@@ -39,6 +40,39 @@ TEST_F(TextTest, NothingToDrawIsHarmless)
     for (int y = 0; y < 30; y++)
         for (int x = 0; x < 80; x++)
             ASSERT_EQ(pixel(x, y), 0u);
+}
+
+// The game font's glyphs loaded at start-up draw the pixels that glyphs loaded by each line's own
+// drawing draw: both languages, an accented letter, digits, a centred line.
+TEST_F(TextTest, PreparedGlyphsDrawAsGlyphsLoadedByTheLine)
+{
+    const char *const lines[] = {"R\xe9"
+                                 "cords",
+                                 "Ha ganado el jugador 3.", "Sietes: 10", "7 of coins: 4", "Tolvanda, by Quenvar."};
+    auto draw_lines = [&](bool prepare) {
+        font = TTF_OpenFont("data/pixelberry.ttf", 8);
+        if (!font)
+            return std::vector<Uint16>();
+        if (prepare)
+            prepare_text_glyphs();
+        SDL_FillRect(screen, NULL, rgb(32, 64, 32));
+        int y = 20;
+        for (const char *line : lines) {
+            draw_text_shadowed(screen, line, anchored_x(line, ANCHOR_CENTRE, 160), y, 255, 255, 255);
+            y += 12;
+        }
+        std::vector<Uint16> drawn;
+        for (int py = 0; py < SCREEN_HEIGHT; py++)
+            for (int px = 0; px < SCREEN_WIDTH; px++)
+                drawn.push_back((Uint16)pixel(px, py));
+        TTF_CloseFont(font);
+        font = shared_font;
+        return drawn;
+    };
+    const std::vector<Uint16> loaded_by_lines = draw_lines(false);
+    ASSERT_FALSE(loaded_by_lines.empty());
+    EXPECT_NE(std::count(loaded_by_lines.begin(), loaded_by_lines.end(), (Uint16)rgb(255, 255, 255)), 0);
+    EXPECT_EQ(draw_lines(true), loaded_by_lines);
 }
 
 struct Line {
