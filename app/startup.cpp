@@ -98,12 +98,14 @@ bool start_up(int *status)
     register_achievements();
     adopt_settings_language();
 
-    // Step 5. The pictures, the menu's in that language, likewise required before anything is drawn.
+    // Step 5. The pictures, the menu's in that language, likewise required before anything is drawn; the
+    // menu's in the other languages kept for a switch, when they are all there.
     if (const char *missing = load_images()) {
         fprintf(stderr, "tolvanda: cannot load %s\n", missing);
         *status = 1;
         return false;
     }
+    keep_menu_images();
 
     // Step 6. The settings of the last run, then the sound they switch (the device opened only if on);
     // the match saved in the play directory, if a sound one is there, and the records.
