@@ -78,13 +78,21 @@ void roll_dice_into(uint32_t *out, int count)
 {
     seed_before_first_draw();
     dice.draws += (uint64_t)count;
-    // The ring's places in locals, so that the loop keeps them in registers.
+    // In runs over which neither place goes round the ring, so that the inner loop only counts. The
+    // rear runs three words behind the front: a run reads what it wrote three draws before, in order.
     int front = ring.front, rear = ring.rear;
-    for (int i = 0; i < count; i++) {
-        const uint32_t value = ring.word[front] += ring.word[rear];
-        front = front + 1 == LAG_LONG ? 0 : front + 1;
-        rear = rear + 1 == LAG_LONG ? 0 : rear + 1;
-        out[i] = value >> 1;
+    while (count > 0) {
+        int run = LAG_LONG - (front > rear ? front : rear);
+        if (run > count)
+            run = count;
+        uint32_t *const adds_to = ring.word + front;
+        const uint32_t *const added = ring.word + rear;
+        for (int i = 0; i < run; i++)
+            out[i] = (adds_to[i] += added[i]) >> 1;
+        out += run;
+        count -= run;
+        front = front + run == LAG_LONG ? 0 : front + run;
+        rear = rear + run == LAG_LONG ? 0 : rear + run;
     }
     ring.front = front;
     ring.rear = rear;
