@@ -48,5 +48,11 @@ void register_achievements(void)
         exp_set_language(language.c_str());
     }
     exp_popup_init(screen);
+    // An unlock's popup shows its texts in the language of that moment, which the menu can change.
+    for (int language = 0; language < LANGUAGE_COUNT; language++)
+        for (const AchievementEntry &entry : achievement_catalogue) {
+            exp_popup_prepare_text(text_in(entry.title, (Language)language));
+            exp_popup_prepare_text(text_in(entry.description, (Language)language));
+        }
     exp_set_callback(exp_popup_notify);
 }

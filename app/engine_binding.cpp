@@ -11,6 +11,12 @@
 #include "game/players.h"
 #include "game/state.h"
 
+static void unlock_marked(int id)
+{
+    const CostSpanMark cost(SPAN_ACHIEVEMENT);
+    exp_unlock(id);
+}
+
 static void match_over(void)
 {
     screen_mode = MENU_SCREEN;
@@ -21,7 +27,7 @@ void bind_engine_output(void)
     // The game sounds moves (it shows what the sequencer returns), it does not log them; an achievement
     // sounds with its popup.
     reset_engine_output();
-    engine_output.report = exp_unlock;
+    engine_output.report = unlock_marked;
     engine_output.match_over = match_over;
     engine_output.move_event = play_event_sound;
     exp_popup_set_start_hook(play_popup_sound);

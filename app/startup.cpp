@@ -10,6 +10,7 @@
 #include "app/saved_part.h"
 #include "app/screen/images.h"
 #include "app/screen/language.h"
+#include "app/screen/texts.h"
 #include "app/session/frame_input.h"
 #include "app/state/app_state.h"
 #include "app/store/records.h"
@@ -90,18 +91,21 @@ bool start_up(int *status)
         *status = 1;
         return false;
     }
+    prepare_text_glyphs();
 
     // Step 4. The achievements; the popup draws on the screen opened above. The language is the one the
     // user's settings name, which the session start found.
     register_achievements();
     adopt_settings_language();
 
-    // Step 5. The pictures, the menu's in that language, likewise required before anything is drawn.
+    // Step 5. The pictures, the menu's in that language, likewise required before anything is drawn; the
+    // menu's in the other languages kept for a switch, when they are all there.
     if (const char *missing = load_images()) {
         fprintf(stderr, "tolvanda: cannot load %s\n", missing);
         *status = 1;
         return false;
     }
+    keep_menu_images();
 
     // Step 6. The settings of the last run, then the sound they switch (the device opened only if on);
     // the match saved in the play directory, if a sound one is there, and the records.

@@ -57,6 +57,10 @@ void exp_set_callback(UnlockCallback callback);
 void exp_popup_notify(int id, int points, const char *title, const char *description);
 /* Prepares the popup to draw on screen (not owned). */
 void exp_popup_init(struct SDL_Surface *screen);
+/* Loads the popup font's glyphs for text, which a popup may show later, so that its first frame with
+ * that text does not pay for them; each glyph is loaded once. A game calls it at start-up with every
+ * title and description it describes its achievements with; a queued popup's texts get it too. */
+void exp_popup_prepare_text(const char *text);
 /* Draws the front popup, if any, and moves the queue on; call once per frame before the flip. */
 void exp_popup_draw(void);
 /* 1 while a notification is queued: the next exp_popup_draw may draw or move the queue on; 0 when it

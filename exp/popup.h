@@ -55,6 +55,8 @@ std::vector<Uint16> popup_characters(const char *text, TTF_Font *font);
 // max_width pixels; a null or empty text draws nothing.
 void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b, TTF_Font *font,
                      int max_width = INT_MAX);
+// Forgets which glyphs exp_popup_prepare_text loaded, as the font they were loaded into is closed.
+void forget_prepared_glyphs();
 
 // The built-in pictures as Windows BMP files in memory.
 const unsigned char *popup_badge_bmp(std::size_t &size);

@@ -43,6 +43,7 @@ void popup_reset()
     if (popup_font)
         TTF_CloseFont(popup_font);
     popup_font = nullptr;
+    forget_prepared_glyphs();
     popup_queue.clear();
     popup_enabled = 1;
     popup_started = 0;
@@ -75,6 +76,9 @@ using namespace exp_internal;
 
 void exp_popup_notify(int id, int points, const char *title, const char *description)
 {
+    // The greeting is queued at start-up: its glyphs are loaded there, not in a frame of its popup.
+    exp_popup_prepare_text(title);
+    exp_popup_prepare_text(description);
     PopupEntry entry{id, points, {}, {}, {}, popup_now(), 150, 300, 300, 300, 300};
     if (title) {
         entry.title = title;

@@ -1,4 +1,5 @@
 // The popup's lines of text: names and descriptions as people write them, cut to fit the bar.
+#include "exp/exp.h"
 #include "exp/popup.h"
 
 namespace {
@@ -69,6 +70,14 @@ std::vector<Uint16> popup_characters(const char *text, TTF_Font *font)
     return out;
 }
 
+// The characters whose glyphs the popup font has loaded by exp_popup_prepare_text.
+static std::vector<bool> prepared;
+
+void forget_prepared_glyphs()
+{
+    prepared.clear();
+}
+
 void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 r, Uint8 g, Uint8 b, TTF_Font *font,
                      int max_width)
 {
@@ -96,3 +105,22 @@ void draw_popup_text(SDL_Surface *screen, const char *text, int x, int y, Uint8 
 }
 
 }  // namespace exp_internal
+
+using namespace exp_internal;
+
+void exp_popup_prepare_text(const char *text)
+{
+    if (!popup_font || !text)
+        return;
+    if (prepared.empty())
+        prepared.resize(0x10000);
+    // Rendering a glyph alone stores its metrics and its picture in the font's cache, as drawing a line
+    // with it would: the lines drawn later find them there. The picture does not hold the colour.
+    for (const Uint16 c : popup_characters(text, popup_font)) {
+        if (c == 0 || prepared[c])
+            continue;
+        prepared[c] = true;
+        if (SDL_Surface *glyph = TTF_RenderGlyph_Blended(popup_font, c, SDL_Color{255, 255, 255, 0}))
+            SDL_FreeSurface(glyph);
+    }
+}

@@ -32,17 +32,26 @@ void new_hand(void)
         sheet.points = points;
     }
 
-    for (int suit = 0; suit < 4; suit++)
-        for (int rank = 0; rank < 10; rank++)
-            game.deck[suit * 10 + rank] = Card{suit, rank, 0, 0};
-    // The order of the two draws is part of the game: a seed always gives the same deck.
-    for (int i = 0; i < SHUFFLE_SWAPS; i++) {
-        int a = roll_dice() % DECK_SIZE;
-        int b = roll_dice() % DECK_SIZE;
-        Card held = game.deck[a];
-        game.deck[a] = game.deck[b];
-        game.deck[b] = held;
+    // The order of the two draws is part of the game: a seed always gives the same deck. The swaps move
+    // each card's number, suit times 10 plus rank, rather than the card, and take their draws a block at
+    // a time: the shuffle is most of what a new hand costs the handheld.
+    uint8_t order[DECK_SIZE];
+    for (int i = 0; i < DECK_SIZE; i++)
+        order[i] = (uint8_t)i;
+    enum { BLOCK_SWAPS = 100 };
+    static_assert(SHUFFLE_SWAPS % BLOCK_SWAPS == 0, "the shuffle is whole blocks of swaps");
+    uint32_t draws[2 * BLOCK_SWAPS];
+    for (int done = 0; done < SHUFFLE_SWAPS; done += BLOCK_SWAPS) {
+        roll_dice_into(draws, 2 * BLOCK_SWAPS);
+        for (int i = 0; i < BLOCK_SWAPS; i++) {
+            const uint32_t a = draws[2 * i] % DECK_SIZE, b = draws[2 * i + 1] % DECK_SIZE;
+            const uint8_t held = order[a];
+            order[a] = order[b];
+            order[b] = held;
+        }
     }
+    for (int i = 0; i < DECK_SIZE; i++)
+        game.deck[i] = Card{order[i] / 10, order[i] % 10, 0, 0};
 
     game.next_card = 0;
     game.last_laid_slot = NO_SLOT;

@@ -16,5 +16,8 @@ extern Dice dice;
 void seed_dice(uint32_t seed);
 // One draw, 0 to 2147483647, counted.
 int roll_dice(void);
+// The next count draws into out, counted, as count calls of roll_dice() would give them: a shuffle's
+// many draws without a call apiece, which the handheld pays for.
+void roll_dice_into(uint32_t *out, int count);
 // Seeds the dice with saved.seed and draws saved.draws times, so that the next draw is the one due.
 void restore_dice(const Dice &saved);

@@ -6,6 +6,7 @@
 #include "app/screen/frame_timing.h"
 #include "app/screen/redraw.h"
 #include "app/screen/texts.h"
+#include "app/session/cost_marks.h"
 #include "app/session/frame_input.h"
 #include "app/state/app_state.h"
 #include "exp/exp.h"
@@ -60,6 +61,7 @@ void show_display(Display display)
         held.next = 0;
         return;
     }
+    mark_cost(MARK_DISPLAY, display.kind);
     const DisplayLook &look = looks[display.kind];
     if (look.redraws)
         redraw_screen(screen);
@@ -70,7 +72,10 @@ void show_display(Display display)
         snprintf(line, sizeof line, "%s", text(look.text));
     else
         line[0] = '\0';
-    draw_text_shadowed(screen, line, anchored_x(line, look.anchor, look.x), look.y, 255, 255, 255);
+    {
+        const CostSpanMark cost(SPAN_DISPLAY_TEXT);
+        draw_text_shadowed(screen, line, anchored_x(line, look.anchor, look.x), look.y, 255, 255, 255);
+    }
     // The text is not part of the game screen: the frame loop's next redraw draws it away.
     forget_kept_picture();
     held.frames = display.frames;
@@ -96,7 +101,10 @@ void draw_display_frame(Uint32 frame_end)
 {
     if (exp_popup_pending())
         held.drawn_since = true;
-    exp_popup_draw();
+    {
+        const CostSpanMark cost(SPAN_POPUP, exp_popup_pending() != 0);
+        exp_popup_draw();
+    }
     // A frame already past its end skips its flip and the next one shows the popup. An untouched screen
     // that was compared already would compare equal: the comparison is skipped.
     if ((Sint32)(frame_end - frame_clock()) > 0 && (held.drawn_since || flip_due())) {

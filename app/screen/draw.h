@@ -9,6 +9,8 @@
 // Blits a picture opaque (or by its colour key) with its top-left corner at (x, y); none draws nothing.
 void blit_picture(SDL_Surface *surface, SDL_Surface *picture, int x, int y);
 void draw_text_shadowed(SDL_Surface *surface, const char *text, int x, int y, int r, int g, int b);
+// Frees the lines draw_text_shadowed keeps rendered, as before the game font is closed or replaced.
+void forget_rendered_text(void);
 // Fills the part of (x, y, w, h) that lies on surface with a pixel value. Every frame clears and fills
 // most of the screen, so this stays in the cache where SDL's own fill of a 16-bit surface would not.
 void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour);

@@ -5,17 +5,68 @@
 
 #include <SDL/SDL_ttf.h>
 
+#include <cstdint>
 #include <cstring>
+
+// Lines rendered before, by a hash of their font, colour and text, one a slot: every redraw draws most
+// of its lines as the last one did, and rendering a line cost the handheld more than blitting it (the
+// records screen's 73 lines came to 1.3 million instructions a frame). A blit of the same rendering
+// gives the same pixels.
+enum { RENDERED_SLOTS = 256, RENDERED_TEXT_BYTES = 48 };
+static struct RenderedLine {
+    SDL_Surface *surface;  // null: the slot is free
+    TTF_Font *font;
+    Uint32 colour;
+    char text[RENDERED_TEXT_BYTES];
+} rendered_lines[RENDERED_SLOTS];
+
+// The slot of the line, the text's length through *length; a text too long to keep has none (null).
+static RenderedLine *slot_of(const char *text, Uint32 colour, size_t *length)
+{
+    *length = std::strlen(text);
+    if (*length >= RENDERED_TEXT_BYTES)
+        return NULL;
+    Uint32 hash = 2166136261u ^ colour ^ (Uint32)(uintptr_t)font;
+    for (size_t i = 0; i < *length; i++)
+        hash = (hash ^ (unsigned char)text[i]) * 16777619u;
+    return &rendered_lines[(hash ^ (hash >> 16)) % RENDERED_SLOTS];
+}
 
 static void blit_text(SDL_Surface *surface, const char *text, int x, int y, SDL_Color colour)
 {
-    // An empty line renders to nothing, and without a font there is nothing to render with.
-    SDL_Surface *rendered = TTF_RenderText_Blended(font, text, colour);
-    if (!rendered)
-        return;
+    const Uint32 key = (Uint32)colour.r << 16 | (Uint32)colour.g << 8 | colour.b;
+    size_t length;
+    RenderedLine *slot = slot_of(text, key, &length);
+    SDL_Surface *rendered;
+    if (slot && slot->surface && slot->font == font && slot->colour == key && std::strcmp(slot->text, text) == 0) {
+        rendered = slot->surface;
+    } else {
+        // An empty line renders to nothing, and without a font there is nothing to render with.
+        rendered = TTF_RenderText_Blended(font, text, colour);
+        if (!rendered)
+            return;
+        if (slot) {
+            if (slot->surface)
+                SDL_FreeSurface(slot->surface);
+            slot->surface = rendered;
+            slot->font = font;
+            slot->colour = key;
+            std::memcpy(slot->text, text, length + 1);
+        }
+    }
     SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
     SDL_BlitSurface(rendered, NULL, surface, &at);
-    SDL_FreeSurface(rendered);
+    if (!slot)
+        SDL_FreeSurface(rendered);
+}
+
+void forget_rendered_text(void)
+{
+    for (RenderedLine &line : rendered_lines) {
+        if (line.surface)
+            SDL_FreeSurface(line.surface);
+        line = RenderedLine{};
+    }
 }
 
 void blit_picture(SDL_Surface *surface, SDL_Surface *picture, int x, int y)

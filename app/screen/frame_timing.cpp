@@ -1,6 +1,7 @@
 // Frame pacing: the sleep at the end of a frame and the flip skipped when nothing changed.
 #include "app/screen/frame_timing.h"
 
+#include "app/session/cost_marks.h"
 #include "app/session/frame_input.h"
 #include "app/state/app_state.h"
 
@@ -40,6 +41,7 @@ static bool remember_picture(SDL_Surface *surface)
 
 bool present_screen(SDL_Surface *surface)
 {
+    const CostSpanMark cost(SPAN_PRESENT);
     if (!surface || !remember_picture(surface))
         return false;
     SDL_Flip(surface);

@@ -4,6 +4,7 @@
 
 #include "ai/expert.h"
 #include "app/screen/draw.h"
+#include "app/session/cost_marks.h"
 #include "app/state/app_state.h"
 
 #include <cstring>
@@ -25,6 +26,7 @@ enum {
 
 void show_hint(void)
 {
+    const CostSpanMark cost(SPAN_HINT);
     if (screen_mode != GAME_SCREEN || game.current_player != 0)
         return;
     build_player_view(0, &asked);

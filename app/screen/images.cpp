@@ -25,6 +25,13 @@ struct ImageFile {
 static ImageFile image_files[IMAGE_COUNT];
 static int image_file_count;
 
+// The menu's pictures of the languages not shown, in the order list_menu_files gives, kept whole or not
+// at all: reading and converting a language's pictures cost the handheld 2 million instructions, more
+// than a frame has, in the frame of the tap that switched the language.
+static SDL_Surface *kept[LANGUAGE_COUNT][MENU_PICTURES];
+static bool kept_whole[LANGUAGE_COUNT];
+static Language shown_language = LANGUAGE_SPANISH;  // the language of the menu's pictures in images
+
 // One menu picture's file in language: each language's in its folder below bmps/, under the Spanish
 // pictures' names; the title, the game's name, is the same in all.
 static void menu_file(ImageFile &file, SDL_Surface **field, const char *name, Language language)
@@ -101,15 +108,16 @@ const char *load_images(void)
         if (file.field == &images.card_shade)
             SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, 0, 0, 255));
     }
+    shown_language = current_language;
     return NULL;
 }
 
-const char *load_menu_images(Language language)
+// Reads the menu's pictures in language into loaded; the path of the first that cannot be read, after
+// freeing those read, or NULL.
+static const char *read_menu_pictures(ImageFile files[MENU_PICTURES], Language language,
+                                      SDL_Surface *loaded[MENU_PICTURES])
 {
-    // Step 1. Every picture of the language, aside, so that a failure leaves the menu as it was.
-    static ImageFile files[MENU_PICTURES];
     const int count = list_menu_files(files, language);
-    SDL_Surface *loaded[MENU_PICTURES] = {};
     for (int i = 0; i < count; i++) {
         loaded[i] = load_converted(files[i].path);
         if (!loaded[i]) {
@@ -118,17 +126,72 @@ const char *load_menu_images(Language language)
             return files[i].path;
         }
     }
-    // Step 2. They take the old ones' places.
-    for (int i = 0; i < count; i++) {
-        if (*files[i].field)
-            SDL_FreeSurface(*files[i].field);
-        *files[i].field = loaded[i];
+    return NULL;
+}
+
+void keep_menu_images(void)
+{
+    static ImageFile files[MENU_PICTURES];
+    for (int language = 0; language < LANGUAGE_COUNT; language++)
+        if (language != shown_language && !kept_whole[language])
+            kept_whole[language] = read_menu_pictures(files, (Language)language, kept[language]) == NULL;
+}
+
+static void free_kept(Language language)
+{
+    if (!kept_whole[language])
+        return;
+    for (SDL_Surface *&picture : kept[language]) {
+        if (picture)
+            SDL_FreeSurface(picture);
+        picture = NULL;
     }
+    kept_whole[language] = false;
+}
+
+const char *load_menu_images(Language language)
+{
+    // Step 1. Every picture of the language, aside, so that a failure leaves the menu as it was: those
+    // kept, or else those read.
+    static ImageFile files[MENU_PICTURES];
+    const int count = list_menu_files(files, language);
+    SDL_Surface *loaded[MENU_PICTURES] = {};
+    if (kept_whole[language]) {
+        for (int i = 0; i < count; i++) {
+            loaded[i] = kept[language][i];
+            kept[language][i] = NULL;
+        }
+        kept_whole[language] = false;
+    } else if (const char *missing = read_menu_pictures(files, language, loaded)) {
+        return missing;
+    }
+    // Step 2. They take the old ones' places; the old ones are kept for a switch back.
+    const bool keep_old = language != shown_language;
+    if (keep_old)
+        free_kept(shown_language);
+    bool old_whole = keep_old;
+    for (int i = 0; i < count; i++) {
+        SDL_Surface *old = *files[i].field;
+        *files[i].field = loaded[i];
+        if (keep_old)
+            kept[shown_language][i] = old;
+        else if (old)
+            SDL_FreeSurface(old);
+        old_whole = old_whole && old;
+    }
+    if (keep_old) {
+        kept_whole[shown_language] = true;
+        if (!old_whole)
+            free_kept(shown_language);
+    }
+    shown_language = language;
     return NULL;
 }
 
 void release_images(void)
 {
+    for (int language = 0; language < LANGUAGE_COUNT; language++)
+        free_kept((Language)language);
     list_image_files();
     for (int i = 0; i < image_file_count; i++) {
         const ImageFile &file = image_files[i];
@@ -141,4 +204,10 @@ void release_images(void)
 void reset_images(void)
 {
     images = ImageSet{};
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        for (SDL_Surface *&picture : kept[language])
+            picture = NULL;
+        kept_whole[language] = false;
+    }
+    shown_language = LANGUAGE_SPANISH;
 }

@@ -1,5 +1,5 @@
 // Every picture the game draws, read from bmps/ once and converted to the screen's format; the menu's
-// in the language spoken, read again when it changes.
+// in every language, those of the language spoken in use.
 #pragma once
 
 #include "game/options.h"
@@ -29,10 +29,14 @@ extern ImageSet images;
 // all loaded, otherwise the path of the first that could not be read or converted (static storage),
 // after freeing those already loaded, so the set is then empty again.
 const char *load_images(void);
-// Loads the menu's pictures in language in place of those loaded (the card pictures stay). Returns NULL when
-// all loaded, otherwise the path of the first that could not be (static storage), the menu's pictures
-// then as they were.
+// Loads the menu's pictures in language in place of those loaded (the card pictures stay), taking those
+// kept when there are; the ones replaced are kept. Returns NULL when all loaded, otherwise the path of
+// the first that could not be (static storage), the menu's pictures then as they were.
 const char *load_menu_images(Language language);
+// Reads and keeps the menu's pictures of every language but the one shown, at start-up, for
+// load_menu_images; a language whose pictures cannot all be read is not kept, and a switch to it reads
+// them again and fails as it would have.
+void keep_menu_images(void);
 // Frees every picture, in loading order, and empties the set.
 void release_images(void);
 // Empties the set without freeing anything, for tests.

@@ -8,6 +8,7 @@
 #include "app/screen/hint.h"
 #include "app/screen/menu.h"
 #include "app/screen/records_screen.h"
+#include "app/session/cost_marks.h"
 #include "app/state/app_state.h"
 #include "exp/exp.h"
 #include "game/state.h"
@@ -55,6 +56,7 @@ void update_screen(SDL_Surface *surface, bool input_taken)
 
 void redraw_screen(SDL_Surface *surface)
 {
+    const CostSpanMark cost(SPAN_REDRAW);
     remember_sources(surface);
     fill_rect(surface, 0, 0, surface->w, surface->h, 0);
     if (screen_mode == MENU_SCREEN) {
@@ -74,7 +76,10 @@ void redraw_screen(SDL_Surface *surface)
     drawn.hint_hand_slot = hint_hand_slot;
     drawn.hint_coming = hint_coming();
     draw_cursor(surface);
-    exp_popup_draw();
+    {
+        const CostSpanMark popup_cost(SPAN_POPUP, exp_popup_pending() != 0);
+        exp_popup_draw();
+    }
     present_screen(surface);
 }
 

@@ -93,6 +93,25 @@ int text_width(const char *line)
     return w;
 }
 
+void prepare_text_glyphs(void)
+{
+    if (!font)
+        return;
+    bool used[256] = {};
+    for (const char *digit = "0123456789"; *digit; digit++)
+        used[(unsigned char)*digit] = true;
+    for (const TextEntry &entry : texts)
+        for (const char *name : entry.names)
+            for (const char *c = name; *c; c++)
+                used[(unsigned char)*c] = true;
+    // Rendering a glyph alone stores its metrics and its picture in the font's cache, as drawing a line
+    // with it would; the picture does not hold the colour.
+    for (int c = 1; c < 256; c++)
+        if (used[c])
+            if (SDL_Surface *glyph = TTF_RenderGlyph_Blended(font, (Uint16)c, SDL_Color{255, 255, 255, 0}))
+                SDL_FreeSurface(glyph);
+}
+
 int anchored_x(const char *line, TextAnchor anchor, int x)
 {
     if (anchor == ANCHOR_CENTRE)

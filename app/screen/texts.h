@@ -97,3 +97,6 @@ enum TextAnchor {
 int anchored_x(const char *line, TextAnchor anchor, int x);
 // The width of the line in the game's font; 0 without a font.
 int text_width(const char *line);
+// Loads the game font's glyphs for every text of the table in every language and for the digits the
+// numbers in them take, at start-up: a glyph's first load costs the handheld more than a frame's drawing.
+void prepare_text_glyphs(void);

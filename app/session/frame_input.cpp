@@ -232,6 +232,7 @@ void frame_shown(SDL_Surface *surface)
     mark_cost(MARK_FLIP, frame);
     if (dump_dir.empty())
         return;
+    const CostSpanMark cost(SPAN_DUMP);
     // Frames are numbered as the session counts them; a second flip within a frame gets a suffix.
     dumps_in_frame = last_dumped == frame && dumps_in_frame > 0 ? dumps_in_frame + 1 : 1;
     last_dumped = frame;

@@ -312,6 +312,32 @@ TEST_F(LanguageStoreTest, TheFootersTapSwitchesTextsPicturesPopupAndExpCfg)
     SDL_FreeSurface(english_play);
 }
 
+// The pictures kept at start-up serve every later switch, there and back, without reading a file: the
+// folder of pictures is gone before the first switch.
+TEST_F(LanguageStoreTest, KeptPicturesServeEverySwitch)
+{
+    SDL_Surface *const spanish_play = SDL_LoadBMP("bmps/mjugar.bmp");
+    SDL_Surface *const english_play = SDL_LoadBMP("bmps/en/mjugar.bmp");
+    ASSERT_NE(spanish_play, nullptr);
+    ASSERT_NE(english_play, nullptr);
+    release_images();
+    ASSERT_EQ(load_images(), nullptr);
+    keep_menu_images();
+    start("lang=Spanish\nname=Ana\n");
+    ASSERT_EQ(system(("rm " + dir + "/bmps").c_str()), 0);
+    for (const Language language : {LANGUAGE_ENGLISH, LANGUAGE_SPANISH, LANGUAGE_ENGLISH}) {
+        ASSERT_TRUE(switch_language());
+        ASSERT_EQ(current_language, language);
+        SDL_FillRect(screen, NULL, 0);
+        draw_menu(screen);
+        EXPECT_TRUE(shows(language == LANGUAGE_ENGLISH ? english_play : spanish_play, 225, 175)) << language;
+    }
+    // The suite's pictures come back from the source tree.
+    ASSERT_EQ(system(("ln -s " + source + "/bmps " + dir + "/bmps").c_str()), 0);
+    SDL_FreeSurface(spanish_play);
+    SDL_FreeSurface(english_play);
+}
+
 TEST_F(LanguageStoreTest, WithoutAllTheEnglishPicturesTheMenuStaysSpanish)
 {
     // All but the last of the English pictures.
@@ -320,6 +346,10 @@ TEST_F(LanguageStoreTest, WithoutAllTheEnglishPicturesTheMenuStaysSpanish)
                               " && ln -s " + source + "/bmps/en/*.bmp " + bmps + "/en && rm " + bmps +
                               "/en/msonido.bmp";
     ASSERT_EQ(system(links.c_str()), 0);
+    // Pictures from this folder alone, none kept from an earlier switch of the suite's.
+    release_images();
+    ASSERT_EQ(load_images(), nullptr);
+    keep_menu_images();
     start("lang=Spanish\nname=Ana\n");
     const ImageSet before = images;
     EXPECT_FALSE(switch_language());

@@ -42,6 +42,7 @@ protected:
     static void TearDownTestSuite()
     {
         release_images();
+        forget_rendered_text();
         TTF_CloseFont(shared_font);
         TTF_Quit();
         SDL_Quit();
@@ -56,6 +57,7 @@ protected:
         reset_frame_timing();
         reset_display();
         reset_hint();
+        forget_rendered_text();
         seat_computer_players(&normal_player);
         screen = shared_screen;
         font = shared_font;

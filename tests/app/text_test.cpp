@@ -2,6 +2,7 @@
 #include "app/screen/draw.h"
 #include "app/screen/game_screen.h"
 #include "app/screen/redraw.h"
+#include "app/screen/texts.h"
 #include "screen_fixture.h"
 
 #include <string>
@@ -39,6 +40,89 @@ TEST_F(TextTest, NothingToDrawIsHarmless)
     for (int y = 0; y < 30; y++)
         for (int x = 0; x < 80; x++)
             ASSERT_EQ(pixel(x, y), 0u);
+}
+
+// The game font's glyphs loaded at start-up draw the pixels that glyphs loaded by each line's own
+// drawing draw: both languages, an accented letter, digits, a centred line.
+TEST_F(TextTest, PreparedGlyphsDrawAsGlyphsLoadedByTheLine)
+{
+    const char *const lines[] = {"R\xe9"
+                                 "cords",
+                                 "Ha ganado el jugador 3.", "Sietes: 10", "7 of coins: 4", "Tolvanda, by Quenvar."};
+    auto draw_lines = [&](bool prepare) {
+        font = TTF_OpenFont("data/pixelberry.ttf", 8);
+        if (!font)
+            return std::vector<Uint16>();
+        if (prepare)
+            prepare_text_glyphs();
+        SDL_FillRect(screen, NULL, rgb(32, 64, 32));
+        int y = 20;
+        for (const char *line : lines) {
+            draw_text_shadowed(screen, line, anchored_x(line, ANCHOR_CENTRE, 160), y, 255, 255, 255);
+            y += 12;
+        }
+        std::vector<Uint16> drawn;
+        for (int py = 0; py < SCREEN_HEIGHT; py++)
+            for (int px = 0; px < SCREEN_WIDTH; px++)
+                drawn.push_back((Uint16)pixel(px, py));
+        forget_rendered_text();
+        TTF_CloseFont(font);
+        font = shared_font;
+        return drawn;
+    };
+    const std::vector<Uint16> loaded_by_lines = draw_lines(false);
+    ASSERT_FALSE(loaded_by_lines.empty());
+    EXPECT_NE(std::count(loaded_by_lines.begin(), loaded_by_lines.end(), (Uint16)rgb(255, 255, 255)), 0);
+    EXPECT_EQ(draw_lines(true), loaded_by_lines);
+}
+
+// Lines kept rendered draw what rendering them anew draws: a line again, in another colour, with one
+// character changed, a line too long to keep, and far more lines and colours of a line than are kept,
+// twice over, so that lines meet in the places they are kept in.
+TEST_F(TextTest, KeptLinesDrawAsLinesRenderedAnew)
+{
+    struct Drawn {
+        std::string text;
+        Uint8 r, g, b;
+    };
+    std::vector<Drawn> lines = {
+        {"Total: 3", 255, 255, 255},
+        {"Total: 3", 255, 220, 0},
+        {"Total: 4", 255, 255, 255},
+        {"Total: 3", 255, 255, 255},
+        {"Has conseguido todos los oros y todos los sietes, dos veces.", 255, 255, 255},
+        {"Has conseguido todos los oros y todos los sietes, dos veces.", 255, 255, 255},
+    };
+    for (int pass = 0; pass < 2; pass++)
+        for (int n = 0; n < 600; n++) {
+            lines.push_back({"Puntos: " + std::to_string(n), 255, 255, 255});
+            lines.push_back({"Total: 3", 255, (Uint8)(n % 256), (Uint8)(n / 256 * 100)});
+        }
+    auto blit_rendered = [&](const char *text, int x, int y, SDL_Color colour) {
+        SDL_Surface *rendered = TTF_RenderText_Blended(font, text, colour);
+        ASSERT_NE(rendered, nullptr);
+        SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+        SDL_BlitSurface(rendered, NULL, screen, &at);
+        SDL_FreeSurface(rendered);
+    };
+    // The band the lines are drawn in.
+    auto band = [&] {
+        std::vector<Uint32> all;
+        for (int y = 38; y < 54; y++)
+            for (int x = 28; x < SCREEN_WIDTH; x++)
+                all.push_back(pixel(x, y));
+        return all;
+    };
+    for (const Drawn &line : lines) {
+        SCOPED_TRACE(line.text);
+        SDL_FillRect(screen, NULL, rgb(0, 128, 0));
+        blit_rendered(line.text.c_str(), 31, 41, SDL_Color{0, 0, 0, 0});
+        blit_rendered(line.text.c_str(), 30, 40, SDL_Color{line.r, line.g, line.b, 0});
+        const std::vector<Uint32> anew = band();
+        SDL_FillRect(screen, NULL, rgb(0, 128, 0));
+        draw_text_shadowed(screen, line.text.c_str(), 30, 40, line.r, line.g, line.b);
+        ASSERT_EQ(band(), anew);
+    }
 }
 
 struct Line {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 // Draws taken from rand() after srand(seed) with Debian's C library on x86-64.
 static const struct {
@@ -57,4 +58,53 @@ TEST(Dice, RestoredCountGoesOnWithTheDrawDue)
     restore_dice(taken);
     EXPECT_EQ(dice.draws, 57u);
     EXPECT_EQ(roll_dice(), due);
+}
+
+// A resumed match's dice skip its draws rather than drawing them again: the draws after the skip are
+// the ones drawing would give, at every place in the ring and for a long match's count.
+TEST(Dice, RestoredCountsOfEveryKindGoOnWithTheDrawsDue)
+{
+    for (const uint32_t seed : {1u, 2147483648u}) {
+        for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 30ull, 31ull, 32ull, 61ull, 62ull, 1000ull, 123457ull}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << draws << " draws");
+            seed_dice(seed);
+            for (uint64_t i = 0; i < draws; i++)
+                roll_dice();
+            int due[40];
+            for (int &draw : due)
+                draw = roll_dice();
+            seed_dice(99);
+            roll_dice();
+            restore_dice(Dice{seed, draws});
+            EXPECT_EQ(dice.draws, draws);
+            for (int i = 0; i < 40; i++)
+                ASSERT_EQ(roll_dice(), due[i]) << "draw " << i << " after the restore";
+        }
+    }
+}
+
+// The shuffle's block of draws: the same draws, counted the same, across the ring's wrap, and the draw
+// after the block is the one due.
+TEST(Dice, BlockDrawsAreSingleDraws)
+{
+    const struct {
+        int before, count;
+    } blocks[] = {{0, 1}, {0, 31}, {5, 27}, {29, 3}, {3, 200}};
+    for (const auto &block : blocks) {
+        SCOPED_TRACE(testing::Message() << block.before << " draws, then a block of " << block.count);
+        seed_dice(2147483648u);
+        for (int i = 0; i < block.before; i++)
+            roll_dice();
+        std::vector<uint32_t> drawn(block.count);
+        roll_dice_into(drawn.data(), block.count);
+        const uint64_t counted = dice.draws;
+        const int next = roll_dice();
+        seed_dice(2147483648u);
+        for (int i = 0; i < block.before; i++)
+            roll_dice();
+        for (int i = 0; i < block.count; i++)
+            ASSERT_EQ(drawn[i], (uint32_t)roll_dice()) << "draw " << i;
+        EXPECT_EQ(counted, dice.draws);
+        EXPECT_EQ(next, roll_dice());
+    }
 }

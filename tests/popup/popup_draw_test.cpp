@@ -359,6 +359,38 @@ TEST_F(PopupText, AUtf8NameLooksAsItsLatin1Spelling)
     EXPECT_EQ(whole_screen(), latin1);
 }
 
+// Glyphs loaded ahead, as the game loads its achievements' at start-up, draw the pixels that glyphs
+// loaded by the line's own drawing draw: in yellow, with an accent, and where the line is cut.
+TEST_F(PopupText, PreparedGlyphsDrawAsGlyphsLoadedByTheLine)
+{
+    const struct {
+        const char *text;
+        int max_width;
+    } lines[] = {
+        {"Has conseguido una escoba de mano.", INT_MAX},
+        {"Login... Nu\xc3\xb1"
+         "ez",
+         INT_MAX},
+        {"You left a sweep to your rival.", 80},
+    };
+    auto draw_lines = [&] {
+        clear();
+        int y = 100;
+        for (const auto &line : lines) {
+            draw_popup_text(screen, line.text, 50, y, 255, 255, 0, popup_font, line.max_width);
+            y += 10;
+        }
+        return whole_screen();
+    };
+    const std::vector<Uint16> loaded_by_lines = draw_lines();
+    ASSERT_FALSE(yellow_text_pixels().empty());
+    popup_reset();
+    exp_popup_init(screen);
+    for (const auto &line : lines)
+        exp_popup_prepare_text(line.text);
+    EXPECT_EQ(draw_lines(), loaded_by_lines);
+}
+
 TEST_F(PopupText, ALongNameIsCutToEndInsideTheBar)
 {
     test_now = 0;

@@ -10,7 +10,7 @@ handheld's budgets.
 import statistics
 import sys
 
-FRAME, FLIP, MOVE_BEGIN, MOVE_END, MOVE_CHOSEN = 1, 2, 3, 4, 5
+FRAME, FLIP, MOVE_BEGIN, MOVE_END, MOVE_CHOSEN = 1, 2, 3, 4, 8
 GOALS = {  # the budgets at 200 MHz: half of a 10 ms frame, and what keeps a computer's move unnoticed
     "changed": 1_000_000,
     "unchanged": 20_000,
