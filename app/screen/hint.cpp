@@ -26,7 +26,6 @@ enum {
 
 void show_hint(void)
 {
-    const CostSpanMark cost(SPAN_HINT);
     if (screen_mode != GAME_SCREEN || game.current_player != 0)
         return;
     build_player_view(0, &asked);
@@ -38,6 +37,7 @@ void think_hint(void)
 {
     if (thought_frames < 0)
         return;
+    const CostSpanMark cost(SPAN_HINT);
     // The search is the computer players' too: once the human has played, or left the match, it is theirs.
     PlayerView now;
     build_player_view(0, &now);
