@@ -2,6 +2,7 @@
 // the Experto player that chooses from it.
 #include "ai/ai.h"
 #include "ai/expert.h"
+#include "ai/maestro.h"
 
 void build_player_view(int player, PlayerView *view)
 {
@@ -55,5 +56,7 @@ const ComputerPlayer expert_player = {expert_choose_steal, expert_choose_move};
 
 const ComputerPlayer *level_player(int level)
 {
+    if (level == LEVEL_MAESTRO)
+        return &maestro_player;
     return level == LEVEL_EXPERT ? &expert_player : &normal_player;
 }

@@ -36,7 +36,12 @@ bool greedy_steal(Playout &g, int player);
 bool greedy_move(Playout &g, int player, Random &random);
 // The turn passes to the next seat.
 void pass(Playout &g);
+// Three cards to each player, starting with the one to move, into the slots in order.
+void deal_playout_round(Playout &g);
 // Plays on from the player to move until the hand is over, dealing the later rounds from the deck.
 void play_to_hand_end(Playout &g, Random &random);
+// The same, but each move is, loose times in 256, a hand card at random (its heaviest capture, else laid)
+// instead of the rules' player's: the others do not always play as the rules would.
+void play_to_hand_end_loosely(Playout &g, Random &random, int loose);
 // The leftovers to the last capturer, then the hand's points by side, as the rules score them.
 void score_playout(Playout &g, int points[MAX_PLAYERS]);

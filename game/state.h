@@ -59,8 +59,9 @@ enum RuleSet {
     RULES_NO_STEALS = 2,  // "sin robos": sencillas, with no steal of the card laid last
 };
 enum Level {
-    LEVEL_NORMAL = 0,  // the default
-    LEVEL_EXPERT = 1,  // Experto
+    LEVEL_NORMAL = 0,   // the default
+    LEVEL_EXPERT = 1,   // Experto
+    LEVEL_MAESTRO = 2,  // Maestro
 };
 
 struct MatchSettings {
