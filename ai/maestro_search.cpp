@@ -1,8 +1,9 @@
 // Maestro's decision, resumable: Experto's candidates weighed over deals of the unseen cards, by four
-// times Experto's playouts, or, in a two-player hand near its end, by an exact search of each deal.
+// times Experto's playouts, or, in a two-player hand near its end, with an exact search.
 #include "ai/maestro.h"
 
 #include "ai/exact_search.h"
+#include "ai/match_chance.h"
 #include "game/rules.h"
 
 MaestroSearch maestro_search;
@@ -14,39 +15,41 @@ enum {
     PLAYOUT_BUDGET = 1920,
     MIN_DEALS = 48,
     MAX_DEALS = 480,
-    // Two players with at most this many cards left in the deck: the rest of the hand is searched
-    // exactly on each deal, the others' moves included, rather than played out by the rules' player.
-    EXACT_DECK_LEFT = 0,
-    // Deals searched exactly when the deck still holds cards; with the deck spent the other hand is
-    // known, so one deal is the whole truth.
-    EXACT_DEALS = 24,
-    // The nodes one exact search of a candidate on a deal may expand, so that one work item stays
-    // within about a million instructions; past it the rest is played out.
+    // Two players with at most this many cards left in the deck: each playout stops when the last
+    // round is dealt, and the last round is searched exactly, as both players then know every card.
+    TAIL_DECK_LEFT = 6,
+    // Those playouts cost a search each: fewer deals.
+    TAIL_BUDGET = 240,
+    TAIL_MIN_DEALS = 12,
+    // The nodes one exact search may expand, so that one work item stays within about a million
+    // instructions; past it the rest is played out.
     EXACT_NODES = 400,
     // Exact nodes per work unit (one playout's cost).
     NODES_PER_UNIT = 4,
-    // Playout moves in 256 made by a hand card at random.
-    LOOSE = 16,
+    // With two players a hand is worth the chance to win the match from the score it leaves.
+    BY_CHANCE = 1,
 };
 
-bool uses_exact_search(const PlayerView &view)
+// Two players, the deck spent: each knows the other's hand, so the rest of the hand is searched exactly,
+// on the one deal there is.
+enum Method {
+    BY_PLAYOUTS,    // played out by the rules' player
+    BY_EXACT,       // searched exactly from the root
+    BY_EXACT_TAIL,  // played out to the last round, which is searched exactly
+};
+
+Method method_for(const PlayerView &view)
 {
-    return view.player_count == 2 && view.deck_left <= EXACT_DECK_LEFT;
+    if (view.player_count != 2)
+        return BY_PLAYOUTS;
+    if (view.deck_left == 0)
+        return BY_EXACT;
+    return view.deck_left <= TAIL_DECK_LEFT ? BY_EXACT_TAIL : BY_PLAYOUTS;
 }
 
-// Experto's play_candidate, but the playout loose.
-void play_maestro_candidate(Playout &g, int me, const Candidate &candidate, Random &random)
+int clamp(int value, int low, int high)
 {
-    if (candidate.hand_slot < 0) {
-        take_slots(g, me, candidate.slots);
-        greedy_move(g, me, random);
-    } else if (candidate.slots != 0) {
-        capture(g, me, candidate.hand_slot, candidate.slots);
-    } else {
-        lay(g, me, candidate.hand_slot);
-    }
-    pass(g);
-    play_to_hand_end_loosely(g, random, LOOSE);
+    return value < low ? low : value > high ? high : value;
 }
 
 // The next deal and its draws, from the decision's own generator.
@@ -63,19 +66,24 @@ int weigh_next(MaestroSearch &s)
 {
     const Candidate &candidate = s.list.items[s.candidate];
     int cost = 1;
-    if (s.exact) {
-        ExactSearch search{&s.view, EXACT_NODES, 0, s.draws};
+    ExactSearch search{&s.view, BY_CHANCE, EXACT_NODES, 0, s.draws};
+    if (s.method == BY_EXACT) {
         s.totals[s.candidate] += exact_candidate_value(search, s.dealt, candidate);
-        s.nodes += search.nodes;
-        cost += search.nodes / NODES_PER_UNIT;
     } else {
         Playout g = s.dealt;
         Random draws = s.draws;
-        play_maestro_candidate(g, s.view.player, candidate, draws);
-        int points[MAX_PLAYERS];
-        score_playout(g, points);
-        s.totals[s.candidate] += outcome_value(s.view, points);
+        start_candidate(g, s.view.player, candidate, draws);
+        if (s.method == BY_EXACT_TAIL && play_to_last_round(g, draws)) {
+            s.totals[s.candidate] += exact_value(search, g, true, -EXACT_INFINITY, EXACT_INFINITY);
+        } else {
+            play_to_hand_end(g, draws);
+            int points[MAX_PLAYERS];
+            score_playout(g, points);
+            s.totals[s.candidate] += hand_value(s.view, points, search.by_chance != 0);
+        }
     }
+    s.nodes += search.nodes;
+    cost += search.nodes / NODES_PER_UNIT;
     // Every candidate meets the same deal before the next one is dealt.
     if (++s.candidate == s.list.count) {
         s.candidate = 0;
@@ -115,13 +123,13 @@ void maestro_begin(const PlayerView &view, bool steal)
     if (!s.any || s.list.count == 1)
         return;
     // Step 2. How the deals are weighed, and how many.
-    s.exact = uses_exact_search(view);
-    if (s.exact) {
-        s.deals = view.deck_left == 0 ? 1 : EXACT_DEALS;
-    } else {
-        s.deals = PLAYOUT_BUDGET / s.list.count;
-        s.deals = s.deals < MIN_DEALS ? MIN_DEALS : s.deals > MAX_DEALS ? MAX_DEALS : s.deals;
-    }
+    s.method = method_for(view);
+    if (s.method == BY_EXACT)
+        s.deals = 1;
+    else if (s.method == BY_EXACT_TAIL)
+        s.deals = clamp(TAIL_BUDGET / s.list.count, TAIL_MIN_DEALS, MAX_DEALS);
+    else
+        s.deals = clamp(PLAYOUT_BUDGET / s.list.count, MIN_DEALS, MAX_DEALS);
     s.seeds = Random{view_seed(view, steal ? 3 : 4)};
     next_deal(s);
 }

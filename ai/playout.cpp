@@ -103,54 +103,37 @@ void deal_playout_round(Playout &g)
     }
 }
 
-// A hand card at random: its heaviest capture when it makes one, else laid.
-static bool loose_move(Playout &g, int player, Random &random)
-{
-    const int8_t *hand = g.at.hands[player];
-    int held[HAND_SLOTS];
-    int count = 0;
-    for (int slot = 0; slot < HAND_SLOTS; slot++)
-        if (hand[slot] != NO_CARD)
-            held[count++] = slot;
-    if (count == 0)
-        return false;
-    const int slot = held[random_below(random, count)];
-    const CategoryFlags open = open_categories(g.at.sheets, g.at.players);
-    TableEntries entries;
-    list_table(g.at, &open, &entries);
-    PrefixSums sums;
-    build_prefix_sums(entries, -1, sums);
-    const int target = FIFTEEN - index_value(hand[slot]);
-    const int weight = sums.best[entries.count][target];
-    if (weight == UNREACHABLE)
-        return lay(g, player, slot);
-    capture(g, player, slot, slots_of(entries, first_combination(entries, sums, target, weight)));
-    return true;
-}
-
-void play_to_hand_end(Playout &g, Random &random)
-{
-    play_to_hand_end_loosely(g, random, 0);
-}
-
-void play_to_hand_end_loosely(Playout &g, Random &random, int loose)
+// Plays on from the player to move to the hand's end, or with to_last_round until the deck is spent
+// and the last round dealt: true when it stopped there.
+static bool play_on(Playout &g, Random &random, bool to_last_round)
 {
     int stalled = 0;
     for (;;) {
         if (hand_empty(g, g.to_move)) {
             if (g.at.deck_left == 0)
-                return;
+                return false;
             deal_playout_round(g);
+            if (to_last_round && g.at.deck_left == 0)
+                return true;
         }
         const bool stole = greedy_steal(g, g.to_move);
-        const bool played = loose > 0 && random_below(random, 256) < loose ? loose_move(g, g.to_move, random)
-                                                                           : greedy_move(g, g.to_move, random);
+        const bool played = greedy_move(g, g.to_move, random);
         pass(g);
         // A full table refuses every lay: once no seat can change anything, the hand goes no further.
         stalled = stole || played ? 0 : stalled + 1;
         if (stalled == g.at.players)
-            return;
+            return false;
     }
+}
+
+void play_to_hand_end(Playout &g, Random &random)
+{
+    play_on(g, random, false);
+}
+
+bool play_to_last_round(Playout &g, Random &random)
+{
+    return play_on(g, random, true);
 }
 
 void score_playout(Playout &g, int points[MAX_PLAYERS])
