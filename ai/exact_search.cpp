@@ -17,7 +17,7 @@ int final_value(const ExactSearch &search, Playout &g)
 {
     int points[MAX_PLAYERS];
     score_playout(g, points);
-    return hand_value(*search.view, points, search.by_chance != 0);
+    return outcome_value(*search.view, points);
 }
 
 // A move of the candidate list at a turn: false when it changes nothing (a lay on a full table).

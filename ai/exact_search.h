@@ -5,19 +5,17 @@
 
 #include "ai/expert.h"
 #include "ai/look_ahead.h"
-#include "ai/match_chance.h"
 #include "ai/playout.h"
 
 enum {
-    EXACT_INFINITY = 1 << 24,  // beyond any hand_value
+    EXACT_INFINITY = 1 << 20,  // beyond any outcome_value
 };
 
 // One search's bounds and what it has spent. Past nodes_left nodes every position still to be searched
 // is played out by the rules' player from a copy of draws, so a search cut short still answers the same
 // whoever runs it.
 struct ExactSearch {
-    const PlayerView *view;  // whose side maximises, and the match score the hand's value reads
-    int32_t by_chance;       // hand_value's choice: the match's chance, or outcome_value
+    const PlayerView *view;  // whose side maximises, and the match score outcome_value reads
     int32_t nodes_left;
     int32_t nodes;  // expanded so far
     Random draws;

@@ -174,7 +174,8 @@ int combinations_for(const TableEntries &entries, int skip, int target, uint32_t
     return count;
 }
 
-void start_candidate(Playout &g, int me, const Candidate &candidate, Random &random)
+// Plays the candidate at the root, then everyone as the rules' player to the end of the hand.
+void play_candidate(Playout &g, int me, const Candidate &candidate, Random &random)
 {
     if (candidate.hand_slot < 0) {
         take_slots(g, me, candidate.slots);
@@ -185,11 +186,6 @@ void start_candidate(Playout &g, int me, const Candidate &candidate, Random &ran
         lay(g, me, candidate.hand_slot);
     }
     pass(g);
-}
-
-void play_candidate(Playout &g, int me, const Candidate &candidate, Random &random)
-{
-    start_candidate(g, me, candidate, random);
     play_to_hand_end(g, random);
 }
 

@@ -14,7 +14,7 @@ struct MaestroSearch {
     CandidateList list;
     int32_t steal;      // 1: the steal's choice; 0: the move's
     int32_t any;        // 0: nothing to choose (no steal due, or an empty hand)
-    int32_t method;     // how each deal is weighed (maestro_search.cpp)
+    int32_t exact;      // 1: the one deal searched exactly to the hand's end; 0: each deal played out
     int32_t deals;      // deals to weigh every candidate on
     int32_t deal;       // the deal under way; deals once done
     int32_t candidate;  // the next candidate to weigh on it
@@ -22,7 +22,7 @@ struct MaestroSearch {
     Playout dealt;      // the deal under way, before any candidate
     Random draws;       // the draws of its playouts
     int64_t totals[MAX_ROOT];
-    int32_t nodes;  // the exact search's nodes, over the whole decision
+    int32_t nodes;  // the exact search's, over the whole decision
 };
 
 extern MaestroSearch maestro_search;

@@ -1,9 +1,8 @@
 // Maestro's decision, resumable: Experto's candidates weighed over deals of the unseen cards, by four
-// times Experto's playouts, or, in a two-player hand near its end, with an exact search.
+// times Experto's playouts, or, in a two-player hand's last round, by an exact search.
 #include "ai/maestro.h"
 
 #include "ai/exact_search.h"
-#include "ai/match_chance.h"
 #include "game/rules.h"
 
 MaestroSearch maestro_search;
@@ -11,45 +10,24 @@ MaestroSearch maestro_search;
 namespace {
 
 enum {
-    // Playouts per decision, shared among the candidates: four times Experto's.
+    // Playouts per decision, shared among the candidates: four times Experto's, which is what bought
+    // most (README, "The computer players' levels"); six times bought nothing more that showed.
     PLAYOUT_BUDGET = 1920,
     MIN_DEALS = 48,
     MAX_DEALS = 480,
-    // Two players with at most this many cards left in the deck: each playout stops when the last
-    // round is dealt, and the last round is searched exactly, as both players then know every card.
-    TAIL_DECK_LEFT = 6,
-    // Those playouts cost a search each: fewer deals.
-    TAIL_BUDGET = 240,
-    TAIL_MIN_DEALS = 12,
-    // The nodes one exact search may expand, so that one work item stays within about a million
-    // instructions; past it the rest is played out.
+    // The nodes one exact search of a candidate may expand, so that one work item stays within about a
+    // million ARM instructions (a node costs about 1,700 x86 ones); past it the rest is played out.
     EXACT_NODES = 400,
-    // Exact nodes per work unit (one playout's cost).
+    // Exact nodes per work unit, a unit being about one playout.
     NODES_PER_UNIT = 4,
-    // With two players a hand is worth the chance to win the match from the score it leaves.
-    BY_CHANCE = 1,
 };
 
-// Two players, the deck spent: each knows the other's hand, so the rest of the hand is searched exactly,
-// on the one deal there is.
-enum Method {
-    BY_PLAYOUTS,    // played out by the rules' player
-    BY_EXACT,       // searched exactly from the root
-    BY_EXACT_TAIL,  // played out to the last round, which is searched exactly
-};
-
-Method method_for(const PlayerView &view)
+// Two players with the deck spent: each knows the other's hand, so the rest of the hand is searched
+// exactly, on the one deal there is. Earlier, the deals differ and a search that sees every card plays
+// as if it could (measured worse than the playouts), so the rules' player plays them out.
+bool exact_from_root(const PlayerView &view)
 {
-    if (view.player_count != 2)
-        return BY_PLAYOUTS;
-    if (view.deck_left == 0)
-        return BY_EXACT;
-    return view.deck_left <= TAIL_DECK_LEFT ? BY_EXACT_TAIL : BY_PLAYOUTS;
-}
-
-int clamp(int value, int low, int high)
-{
-    return value < low ? low : value > high ? high : value;
+    return view.player_count == 2 && view.deck_left == 0;
 }
 
 // The next deal and its draws, from the decision's own generator.
@@ -66,25 +44,21 @@ int weigh_next(MaestroSearch &s)
 {
     const Candidate &candidate = s.list.items[s.candidate];
     int cost = 1;
-    ExactSearch search{&s.view, BY_CHANCE, EXACT_NODES, 0, s.draws};
-    if (s.method == BY_EXACT) {
+    if (s.exact) {
+        ExactSearch search{&s.view, EXACT_NODES, 0, s.draws};
         s.totals[s.candidate] += exact_candidate_value(search, s.dealt, candidate);
+        s.nodes += search.nodes;
+        cost += search.nodes / NODES_PER_UNIT;
     } else {
         Playout g = s.dealt;
         Random draws = s.draws;
-        start_candidate(g, s.view.player, candidate, draws);
-        if (s.method == BY_EXACT_TAIL && play_to_last_round(g, draws)) {
-            s.totals[s.candidate] += exact_value(search, g, true, -EXACT_INFINITY, EXACT_INFINITY);
-        } else {
-            play_to_hand_end(g, draws);
-            int points[MAX_PLAYERS];
-            score_playout(g, points);
-            s.totals[s.candidate] += hand_value(s.view, points, search.by_chance != 0);
-        }
+        play_candidate(g, s.view.player, candidate, draws);
+        int points[MAX_PLAYERS];
+        score_playout(g, points);
+        s.totals[s.candidate] += outcome_value(s.view, points);
     }
-    s.nodes += search.nodes;
-    cost += search.nodes / NODES_PER_UNIT;
-    // Every candidate meets the same deal before the next one is dealt.
+    // Every candidate meets the same deal and draws before the next deal, so the differences between
+    // their totals are the moves'.
     if (++s.candidate == s.list.count) {
         s.candidate = 0;
         if (++s.deal < s.deals)
@@ -122,14 +96,14 @@ void maestro_begin(const PlayerView &view, bool steal)
                   : list_move_candidates(s.root.base.at, view.player, s.list);
     if (!s.any || s.list.count == 1)
         return;
-    // Step 2. How the deals are weighed, and how many.
-    s.method = method_for(view);
-    if (s.method == BY_EXACT)
+    // Step 2. How the deals are weighed, and how many: the budget shared among the candidates.
+    s.exact = exact_from_root(view);
+    if (s.exact) {
         s.deals = 1;
-    else if (s.method == BY_EXACT_TAIL)
-        s.deals = clamp(TAIL_BUDGET / s.list.count, TAIL_MIN_DEALS, MAX_DEALS);
-    else
-        s.deals = clamp(PLAYOUT_BUDGET / s.list.count, MIN_DEALS, MAX_DEALS);
+    } else {
+        s.deals = PLAYOUT_BUDGET / s.list.count;
+        s.deals = s.deals < MIN_DEALS ? MIN_DEALS : s.deals > MAX_DEALS ? MAX_DEALS : s.deals;
+    }
     s.seeds = Random{view_seed(view, steal ? 3 : 4)};
     next_deal(s);
 }

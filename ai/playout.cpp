@@ -103,18 +103,14 @@ void deal_playout_round(Playout &g)
     }
 }
 
-// Plays on from the player to move to the hand's end, or with to_last_round until the deck is spent
-// and the last round dealt: true when it stopped there.
-static bool play_on(Playout &g, Random &random, bool to_last_round)
+void play_to_hand_end(Playout &g, Random &random)
 {
     int stalled = 0;
     for (;;) {
         if (hand_empty(g, g.to_move)) {
             if (g.at.deck_left == 0)
-                return false;
+                return;
             deal_playout_round(g);
-            if (to_last_round && g.at.deck_left == 0)
-                return true;
         }
         const bool stole = greedy_steal(g, g.to_move);
         const bool played = greedy_move(g, g.to_move, random);
@@ -122,18 +118,8 @@ static bool play_on(Playout &g, Random &random, bool to_last_round)
         // A full table refuses every lay: once no seat can change anything, the hand goes no further.
         stalled = stole || played ? 0 : stalled + 1;
         if (stalled == g.at.players)
-            return false;
+            return;
     }
-}
-
-void play_to_hand_end(Playout &g, Random &random)
-{
-    play_on(g, random, false);
-}
-
-bool play_to_last_round(Playout &g, Random &random)
-{
-    return play_on(g, random, true);
 }
 
 void score_playout(Playout &g, int points[MAX_PLAYERS])

@@ -40,8 +40,5 @@ void pass(Playout &g);
 void deal_playout_round(Playout &g);
 // Plays on from the player to move until the hand is over, dealing the later rounds from the deck.
 void play_to_hand_end(Playout &g, Random &random);
-// The same until the last round is dealt, the deck spent: true when it stopped there, false when the
-// hand ended first.
-bool play_to_last_round(Playout &g, Random &random);
 // The leftovers to the last capturer, then the hand's points by side, as the rules score them.
 void score_playout(Playout &g, int points[MAX_PLAYERS]);

@@ -1,6 +1,5 @@
 // The Maestro player: hidden cards never sway it, the slices it is asked in never change its choice, a
-// plain win is taken, its exact search agrees with plain minimax on small two-player endings, and the
-// match's chance it values hands by behaves as a chance.
+// plain win is taken, and its exact search agrees with plain minimax on small two-player endings.
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -10,7 +9,6 @@
 
 #include "ai/exact_search.h"
 #include "ai/maestro.h"
-#include "ai/match_chance.h"
 #include "game/dice.h"
 #include "game/rules.h"
 #include "tests/ai/position_builder.h"
@@ -152,7 +150,7 @@ TEST(Maestro, TheSlicesNeverChangeTheChoice)
         build_player_view(mover, &view);
         for (const bool steal : {false, true}) {
             const Thought whole = think_in_slices(view, steal, 1 << 30);
-            exact += maestro_search.nodes > 0;
+            exact += maestro_search.exact;
             for (const int slice : {1, 37}) {
                 const Thought sliced = think_in_slices(view, steal, slice);
                 EXPECT_TRUE(std::equal(whole.totals, whole.totals + MAX_ROOT, sliced.totals)) << i << " " << slice;
@@ -195,7 +193,7 @@ TEST(Maestro, TakesTheWinningPoints)
 }
 
 // Plain minimax over the same moves, every node searched: the oracle of the exact search.
-int minimax(const PlayerView &view, bool by_chance, const Playout &g, bool may_steal)
+int minimax(const PlayerView &view, const Playout &g, bool may_steal)
 {
     Playout at = g;
     bool empty = true;
@@ -217,13 +215,13 @@ int minimax(const PlayerView &view, bool by_chance, const Playout &g, bool may_s
             else if (!lay(next, at.to_move, move.hand_slot))
                 continue;
             pass(next);
-            const int value = minimax(view, by_chance, next, true);
+            const int value = minimax(view, next, true);
             best = maximise ? std::max(best, value) : std::min(best, value);
         }
     if (best == EXACT_INFINITY || best == -EXACT_INFINITY) {
         int points[MAX_PLAYERS];
         score_playout(at, points);
-        return hand_value(view, points, by_chance);
+        return outcome_value(view, points);
     }
     return best;
 }
@@ -282,20 +280,18 @@ TEST(Maestro, ExactSearchAgreesWithMinimaxAndStopsWhereItsBudgetEnds)
         Playout g;
         PlayerView view;
         random_ending(rng, g, view);
-        // Half the endings valued by the match's chance, half by points.
-        const int by_chance = i % 2;
-        const int value = minimax(view, by_chance, g, true);
-        ExactSearch whole{&view, by_chance, 1 << 30, 0, Random{1}};
+        const int value = minimax(view, g, true);
+        ExactSearch whole{&view, 1 << 30, 0, Random{1}};
         ASSERT_EQ(exact_value(whole, g, true, -EXACT_INFINITY, EXACT_INFINITY), value) << i;
         // A window around the value gives it; one above it gives a bound at or below the window.
-        ExactSearch windowed{&view, by_chance, 1 << 30, 0, Random{1}};
+        ExactSearch windowed{&view, 1 << 30, 0, Random{1}};
         EXPECT_EQ(exact_value(windowed, g, true, value - 1, value + 1), value) << i;
-        ExactSearch above{&view, by_chance, 1 << 30, 0, Random{1}};
+        ExactSearch above{&view, 1 << 30, 0, Random{1}};
         EXPECT_LE(exact_value(above, g, true, value + 5, value + 9), value + 5) << i;
         // Cut short, the answer is the same on every run, and no more nodes are spent than allowed.
         const int budget = whole.nodes / 2;
-        ExactSearch first{&view, by_chance, budget, 0, Random{7}};
-        ExactSearch second{&view, by_chance, budget, 0, Random{7}};
+        ExactSearch first{&view, budget, 0, Random{7}};
+        ExactSearch second{&view, budget, 0, Random{7}};
         EXPECT_EQ(exact_value(first, g, true, -EXACT_INFINITY, EXACT_INFINITY),
                   exact_value(second, g, true, -EXACT_INFINITY, EXACT_INFINITY))
             << i;
@@ -303,33 +299,6 @@ TEST(Maestro, ExactSearchAgreesWithMinimaxAndStopsWhereItsBudgetEnds)
         cut_short += budget > 0;
     }
     EXPECT_GT(cut_short, 100);
-}
-
-// The match's chance: decided scores give all, half or nothing, more points never lower it, and the two
-// sides' chances from one score add up to the whole (less the rounding of the table's divisions).
-TEST(Maestro, MatchChanceIsDecidedMonotoneAndShared)
-{
-    struct Case {
-        const char *name;
-        int mine, theirs, target, chance;
-    };
-    const Case decided[] = {
-        {"reached first", 21, 18, 21, CHANCE_SCALE},
-        {"passed by the other", 22, 25, 21, 0},
-        {"level past the target", 23, 23, 21, CHANCE_SCALE / 2},
-        {"a target past the table", 5, 3, 200, CHANCE_SCALE / 2},
-    };
-    for (const Case &c : decided)
-        EXPECT_EQ(match_chance(c.mine, c.theirs, c.target), c.chance) << c.name;
-    for (const int target : {11, 21, 31})
-        for (int mine = 0; mine < target; mine++)
-            for (int theirs = 0; theirs < target; theirs++) {
-                const int chance = match_chance(mine, theirs, target);
-                ASSERT_LE(chance, match_chance(mine + 1, theirs, target)) << target << " " << mine << " " << theirs;
-                ASSERT_GE(chance, match_chance(mine, theirs + 1, target)) << target << " " << mine << " " << theirs;
-                ASSERT_NEAR(chance + match_chance(theirs, mine, target), CHANCE_SCALE, 64) << target << " " << mine;
-            }
-    EXPECT_GT(match_chance(20, 0, 21), match_chance(0, 20, 21) + CHANCE_SCALE / 2);
 }
 
 }  // namespace
