@@ -56,8 +56,9 @@ int main(int argc, char **argv)
         settings = positions[i].match;
         PlayerView view;
         build_player_view(positions[i].mover, &view);
-        // The slices worth counting one by one are the exact searches' (two players, the deck nearly spent).
-        if (by_items && (view.player_count != 2 || view.deck_left > 6))
+        // The slices worth counting one by one are the exact searches' (two players, the deck spent); a
+        // playout's slice is one playout.
+        if (by_items && (view.player_count != 2 || view.deck_left != 0))
             continue;
         decide(view, true);
         TableTake take;

@@ -14,7 +14,7 @@ valgrind --tool=callgrind --collect-atstart=no \
     --callgrind-out-file="$work/moves.%p" "$program" "$count" $mode >/dev/null 2>"$work/valgrind.txt" ||
     { cat "$work/valgrind.txt"; exit 1; }
 # Each dump after a move or slice (moves.PID.N) holds its total; the file written at exit is left out.
-grep -h '^totals:' "$work"/moves.*.* | awk '{print $2}' | sort -n >"$work/counts"
+find "$work" -name 'moves.*.*' -exec grep -h '^totals:' {} + | awk '{print $2}' | sort -n >"$work/counts"
 awk '{ v[NR] = $1 } END {
     if (NR == 0) { print "no moves counted"; exit 1 }
     printf "counted %d\nmedian %d instructions\nslowest %d instructions\nmean %d instructions\n",

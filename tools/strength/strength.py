@@ -15,7 +15,6 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from PIL import Image, ImageDraw, ImageFont
 
 # name, players, target, the stronger side's seat arrangements, the goal and the share an even contest would give
 ROWS = [
@@ -67,6 +66,9 @@ def run_arrangement(duel, players, target, seats, first, seeds, levels):
 
 
 def draw_chart(results, path, title):
+    # Only the chart needs the imaging library; the table is printed without it.
+    from PIL import Image, ImageDraw, ImageFont
+
     width, row_h, left, right = 760, 56, 250, 40
     height = 70 + row_h * len(results) + 40
     image = Image.new("RGB", (width, height), "white")
