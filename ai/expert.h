@@ -41,5 +41,5 @@ bool expert_chosen(MoveChoice *choice);
 // The Experto player at its seat: builds the view of that seat, then chooses. Also the coach's hint:
 // expert_player.choose_move(0, &choice) on the human's turn gives the move Experto would make.
 extern const ComputerPlayer expert_player;
-// The computer player of a level: LEVEL_EXPERT is Experto, anything else Normal.
+// The computer player of a level: LEVEL_EXPERT is Experto, LEVEL_MAESTRO Maestro, anything else Normal.
 const ComputerPlayer *level_player(int level);

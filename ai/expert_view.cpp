@@ -2,6 +2,7 @@
 // the Experto player that chooses from it.
 #include "ai/ai.h"
 #include "ai/expert.h"
+#include "ai/maestro.h"
 
 void build_player_view(int player, PlayerView *view)
 {
@@ -66,5 +67,7 @@ const ComputerPlayer expert_player = {expert_choose_steal, expert_choose_move, e
 
 const ComputerPlayer *level_player(int level)
 {
+    if (level == LEVEL_MAESTRO)
+        return &maestro_player;
     return level == LEVEL_EXPERT ? &expert_player : &normal_player;
 }

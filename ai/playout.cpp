@@ -91,8 +91,7 @@ static bool hand_empty(const Playout &g, int player)
     return true;
 }
 
-// Three cards to each player, starting with the one to move, into the slots in order.
-static void deal_round(Playout &g)
+void deal_playout_round(Playout &g)
 {
     for (int i = 0; i < g.at.players; i++) {
         int8_t *hand = g.at.hands[(g.to_move + i) % g.at.players];
@@ -111,7 +110,7 @@ int play_to_hand_end(Playout &g, Random &random)
         if (hand_empty(g, g.to_move)) {
             if (g.at.deck_left == 0)
                 return turns;
-            deal_round(g);
+            deal_playout_round(g);
         }
         const bool stole = greedy_steal(g, g.to_move);
         const bool played = greedy_move(g, g.to_move, random);

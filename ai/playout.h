@@ -36,6 +36,8 @@ bool greedy_steal(Playout &g, int player);
 bool greedy_move(Playout &g, int player, Random &random);
 // The turn passes to the next seat.
 void pass(Playout &g);
+// Three cards to each player, starting with the one to move, into the slots in order.
+void deal_playout_round(Playout &g);
 // Plays on from the player to move until the hand is over, dealing the later rounds from the deck; returns
 // the turns it took.
 int play_to_hand_end(Playout &g, Random &random);

@@ -1,5 +1,6 @@
 // The computer players' working storage, shared by the steal and capture searches.
 #include "ai/ai.h"
+#include "ai/maestro.h"
 
 Card table_list[TABLE_SLOTS];
 int table_list_count = 0;
@@ -19,4 +20,5 @@ void reset_ai_state(void)
         candidate = CaptureCandidate{};
     candidate_count = 0;
     best_candidate = -1;
+    reset_maestro_state();
 }

@@ -11,6 +11,7 @@ enum Seat0Policy {
     SEAT0_LAY = -1,      // never captures, so the computers' steals get played too
     SEAT0_NORMAL = LEVEL_NORMAL,
     SEAT0_EXPERT = LEVEL_EXPERT,
+    SEAT0_MAESTRO = LEVEL_MAESTRO,
 };
 
 struct MatchResult {

@@ -1,0 +1,100 @@
+// Maestro's exact search of a dealt hand (ai/exact_search.h).
+#include "ai/exact_search.h"
+
+#include "game/rules.h"
+
+namespace {
+
+bool hand_empty(const Playout &g, int player)
+{
+    for (int card : g.at.hands[player])
+        if (card != NO_CARD)
+            return false;
+    return true;
+}
+
+int final_value(const ExactSearch &search, Playout &g)
+{
+    int points[MAX_PLAYERS];
+    score_playout(g, points);
+    return outcome_value(*search.view, points);
+}
+
+// A move of the candidate list at a turn: false when it changes nothing (a lay on a full table).
+bool apply_move(Playout &g, int player, const Candidate &candidate)
+{
+    if (candidate.slots != 0) {
+        capture(g, player, candidate.hand_slot, candidate.slots);
+        return true;
+    }
+    return lay(g, player, candidate.hand_slot);
+}
+
+}  // namespace
+
+int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha, int beta)
+{
+    // Step 1. The budget spent: the rules' player finishes the hand, the same way every time.
+    if (search.nodes_left <= 0) {
+        Playout rest = g;
+        Random draws = search.draws;
+        play_to_hand_end(rest, draws);
+        return final_value(search, rest);
+    }
+    search.nodes_left--;
+    search.nodes++;
+    Playout at = g;
+    // Step 2. An empty hand: the hand is over with the deck, else the next round is dealt.
+    if (hand_empty(at, at.to_move)) {
+        if (at.at.deck_left == 0)
+            return final_value(search, at);
+        deal_playout_round(at);
+    }
+    // Step 3. The steal the rules make, as the rules' player picks it, then the move's candidates.
+    if (may_steal)
+        greedy_steal(at, at.to_move);
+    CandidateList list;
+    list_move_candidates(at.at, at.to_move, list);
+    const int mine = side_of(search.view->player, 2);
+    const bool maximise = side_of(at.to_move, 2) == mine;
+    int best = maximise ? -EXACT_INFINITY : EXACT_INFINITY;
+    bool moved = false;
+    for (int c = 0; c < list.count; c++) {
+        Playout next = at;
+        if (!apply_move(next, at.to_move, list.items[c]))
+            continue;
+        moved = true;
+        pass(next);
+        const int value = exact_value(search, next, true, alpha, beta);
+        if (maximise) {
+            best = value > best ? value : best;
+            alpha = best > alpha ? best : alpha;
+        } else {
+            best = value < best ? value : best;
+            beta = best < beta ? best : beta;
+        }
+        if (alpha >= beta)
+            break;
+    }
+    // Step 4. Nothing could be played (a full table refuses the lay): as the playouts do, the hand ends.
+    if (!moved)
+        return final_value(search, at);
+    return best;
+}
+
+int exact_candidate_value(ExactSearch &search, const Playout &g, const Candidate &candidate)
+{
+    Playout at = g;
+    const int me = at.to_move;
+    if (candidate.hand_slot < 0) {
+        // A steal: the same player's move follows, without a second steal.
+        take_slots(at, me, candidate.slots);
+        return exact_value(search, at, false, -EXACT_INFINITY, EXACT_INFINITY);
+    }
+    if (candidate.slots != 0)
+        capture(at, me, candidate.hand_slot, candidate.slots);
+    else
+        lay(at, me, candidate.hand_slot);
+    pass(at);
+    return exact_value(search, at, true, -EXACT_INFINITY, EXACT_INFINITY);
+}

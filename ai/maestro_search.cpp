@@ -1,0 +1,189 @@
+// Maestro's decision, resumable: Experto's candidates weighed over deals of the unseen cards, by four
+// times Experto's playouts, or, in a two-player hand's last round, by an exact search.
+#include "ai/maestro.h"
+
+#include "ai/exact_search.h"
+#include "game/rules.h"
+
+MaestroSearch maestro_search;
+
+namespace {
+
+enum {
+    // Playouts per decision, shared among the candidates: four times Experto's, which is what bought
+    // most (README, "The computer players' levels"); six times bought nothing more that showed.
+    PLAYOUT_BUDGET = 1920,
+    MIN_DEALS = 48,
+    MAX_DEALS = 480,
+    // The nodes one exact search of a candidate may expand, so that one work item stays within about a
+    // million ARM instructions (a node costs about 1,700 x86 ones); past it the rest is played out.
+    EXACT_NODES = 400,
+    // An exact node's work in turns of playouts, the unit a slice is counted in (a turn costs about 680
+    // x86 instructions).
+    TURNS_PER_NODE_TIMES_2 = 5,
+};
+
+// Two players with the deck spent: each knows the other's hand, so the rest of the hand is searched
+// exactly, on the one deal there is. Earlier, the deals differ and a search that sees every card plays
+// as if it could (measured worse than the playouts), so the rules' player plays them out.
+bool exact_from_root(const PlayerView &view)
+{
+    return view.player_count == 2 && view.deck_left == 0;
+}
+
+// The next deal and its draws, from the decision's own generator.
+void next_deal(MaestroSearch &s)
+{
+    Random random{next_random(s.seeds) | 1u};
+    s.dealt = s.root.base;
+    deal_unseen(s.view, s.root, s.dealt, random);
+    s.draws = random;
+}
+
+// One work item: the next candidate weighed on the deal under way; what it cost in units.
+int weigh_next(MaestroSearch &s)
+{
+    const Candidate &candidate = s.list.items[s.candidate];
+    int cost = 1;
+    if (s.exact) {
+        ExactSearch search{&s.view, EXACT_NODES, 0, s.draws};
+        s.totals[s.candidate] += exact_candidate_value(search, s.dealt, candidate);
+        s.nodes += search.nodes;
+        cost += search.nodes * TURNS_PER_NODE_TIMES_2 / 2;
+    } else {
+        Playout g = s.dealt;
+        Random draws = s.draws;
+        cost = play_candidate(g, s.view.player, candidate, draws);
+        int points[MAX_PLAYERS];
+        score_playout(g, points);
+        s.totals[s.candidate] += outcome_value(s.view, points);
+    }
+    // Every candidate meets the same deal and draws before the next deal, so the differences between
+    // their totals are the moves'.
+    if (++s.candidate == s.list.count) {
+        s.candidate = 0;
+        if (++s.deal < s.deals)
+            next_deal(s);
+    }
+    return cost;
+}
+
+// The greatest total; the first candidate, the rules' player's liking, on ties.
+const Candidate &best_candidate(const MaestroSearch &s)
+{
+    int best = 0;
+    for (int c = 1; c < s.list.count; c++)
+        if (s.totals[c] > s.totals[best])
+            best = c;
+    return s.list.items[best];
+}
+
+}  // namespace
+
+void reset_maestro_state(void)
+{
+    maestro_search = MaestroSearch{};
+}
+
+void maestro_begin(const PlayerView &view, bool steal)
+{
+    MaestroSearch &s = maestro_search;
+    s = MaestroSearch{};
+    s.view = view;
+    s.steal = steal;
+    build_root(view, s.root);
+    // Step 1. Experto's candidates; with one or none there is nothing to weigh.
+    s.any = steal ? list_steal_candidates(s.root.base.at, s.list)
+                  : list_move_candidates(s.root.base.at, view.player, s.list);
+    if (!s.any || s.list.count == 1)
+        return;
+    // Step 2. How the deals are weighed, and how many: the budget shared among the candidates.
+    s.exact = exact_from_root(view);
+    if (s.exact) {
+        s.deals = 1;
+    } else {
+        s.deals = PLAYOUT_BUDGET / s.list.count;
+        s.deals = s.deals < MIN_DEALS ? MIN_DEALS : s.deals > MAX_DEALS ? MAX_DEALS : s.deals;
+    }
+    s.seeds = Random{view_seed(view, steal ? 3 : 4)};
+    next_deal(s);
+}
+
+bool maestro_think(int work)
+{
+    MaestroSearch &s = maestro_search;
+    int spent = 0;
+    while (s.deal < s.deals && spent < work)
+        spent += weigh_next(s);
+    return s.deal >= s.deals;
+}
+
+bool maestro_steal_result(TableTake *take)
+{
+    *take = TableTake{};
+    if (!maestro_search.any)
+        return false;
+    to_take(best_candidate(maestro_search).slots, take);
+    return true;
+}
+
+void maestro_move_result(MoveChoice *choice)
+{
+    *choice = MoveChoice{};
+    choice->hand_slot = -1;
+    if (!maestro_search.any)
+        return;
+    const Candidate &best = best_candidate(maestro_search);
+    choice->hand_slot = best.hand_slot;
+    to_take(best.slots, &choice->take);
+}
+
+bool maestro_choose_steal_from(const PlayerView &view, TableTake *take)
+{
+    maestro_begin(view, true);
+    while (!maestro_think(THINK_WHOLE)) {
+    }
+    return maestro_steal_result(take);
+}
+
+void maestro_choose_move_from(const PlayerView &view, MoveChoice *choice)
+{
+    maestro_begin(view, false);
+    while (!maestro_think(THINK_WHOLE)) {
+    }
+    maestro_move_result(choice);
+}
+
+static bool maestro_choose_steal(int player, TableTake *take)
+{
+    PlayerView view;
+    build_player_view(player, &view);
+    return maestro_choose_steal_from(view, take);
+}
+
+static void maestro_choose_move(int player, MoveChoice *choice)
+{
+    PlayerView view;
+    build_player_view(player, &view);
+    maestro_choose_move_from(view, choice);
+}
+
+static void maestro_begin_choice(int player, bool steal)
+{
+    PlayerView view;
+    build_player_view(player, &view);
+    maestro_begin(view, steal);
+}
+
+static bool maestro_chosen(MoveChoice *choice)
+{
+    if (maestro_search.steal) {
+        *choice = MoveChoice{-1, TableTake{}, MOVE_STEAL};
+        return maestro_steal_result(&choice->take);
+    }
+    maestro_move_result(choice);
+    return true;
+}
+
+const ComputerPlayer maestro_player = {maestro_choose_steal, maestro_choose_move, maestro_begin_choice, maestro_think,
+                                       maestro_chosen};

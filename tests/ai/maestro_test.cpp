@@ -1,0 +1,304 @@
+// The Maestro player: hidden cards never sway it, the slices it is asked in never change its choice, a
+// plain win is taken, and its exact search agrees with plain minimax on small two-player endings.
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ai/exact_search.h"
+#include "ai/maestro.h"
+#include "game/dice.h"
+#include "game/rules.h"
+#include "tests/ai/position_builder.h"
+#include "tests/ai/random_position.h"
+#include "tools/sim/play_loop.h"
+
+namespace {
+
+struct Taken {
+    GameState state;
+    MatchSettings match;
+    int mover;
+};
+
+std::vector<Taken> kept;
+
+void keep_move(const MoveEvent *event)
+{
+    if (event->kind != EVENT_CAPTURE && event->kind != EVENT_LAY)
+        return;
+    Taken taken{game, settings, event->player};
+    for (Card &card : taken.state.table)
+        card.marked = 0;
+    kept.push_back(taken);
+}
+
+// Every move of a short match of each player count, Maestro against Experto.
+const std::vector<Taken> &match_positions()
+{
+    static std::vector<Taken> taken;
+    if (!taken.empty())
+        return taken;
+    kept.clear();
+    for (int players = 2; players <= 4; players++) {
+        reset_game_state();
+        reset_ai_state();
+        reset_engine_output();
+        engine_output.move_event = keep_move;
+        settings = MatchSettings{players, 11, players % 2, LEVEL_MAESTRO};
+        seat_computer_players(&expert_player);
+        seat_players[1] = &maestro_player;
+        seed_dice(700 + players);
+        play_match(SEAT0_MAESTRO);
+    }
+    seat_computer_players(&normal_player);
+    reset_engine_output();
+    taken = kept;
+    return taken;
+}
+
+bool same_take(const TableTake &a, const TableTake &b)
+{
+    return a.count == b.count && std::equal(a.slots, a.slots + a.count, b.slots);
+}
+
+// Deals the cards the mover cannot see (other hands, the deck's rest) again into the same places.
+void shuffle_hidden(int mover, std::mt19937 &rng)
+{
+    std::vector<Card *> places;
+    for (int i = game.next_card; i < DECK_SIZE; i++)
+        places.push_back(&game.deck[i]);
+    for (int p = 0; p < settings.player_count; p++)
+        for (Card &card : game.hands[p])
+            if (p != mover && is_occupied(card))
+                places.push_back(&card);
+    std::vector<Card> cards;
+    for (Card *place : places)
+        cards.push_back(*place);
+    std::shuffle(cards.begin(), cards.end(), rng);
+    for (size_t i = 0; i < places.size(); i++)
+        *places[i] = cards[i];
+}
+
+TEST(Maestro, HiddenCardsNeverChangeTheChoice)
+{
+    std::mt19937 rng(5);
+    const std::vector<Taken> &positions = match_positions();
+    int hidden_differences = 0;
+    // Every third move keeps the test short; they still span every player count and both searches.
+    for (size_t i = 0; i < positions.size(); i += 3) {
+        game = positions[i].state;
+        settings = positions[i].match;
+        const int mover = positions[i].mover;
+        MoveChoice move;
+        TableTake steal;
+        maestro_player.choose_move(mover, &move);
+        const bool steals = maestro_player.choose_steal(mover, &steal);
+        ASSERT_GE(move.hand_slot, 0);
+        ASSERT_TRUE(is_occupied(game.hands[mover][move.hand_slot]));
+
+        const GameState seen = game;
+        shuffle_hidden(mover, rng);
+        hidden_differences += memcmp(&seen, &game, sizeof game) != 0;
+        MoveChoice move_again;
+        TableTake steal_again;
+        maestro_player.choose_move(mover, &move_again);
+        ASSERT_EQ(maestro_player.choose_steal(mover, &steal_again), steals) << "move " << i;
+        EXPECT_EQ(move_again.hand_slot, move.hand_slot) << "move " << i;
+        EXPECT_TRUE(same_take(move_again.take, move.take)) << "move " << i;
+        if (steals) {
+            EXPECT_TRUE(same_take(steal_again, steal)) << "move " << i;
+        }
+    }
+    EXPECT_GT(hidden_differences, 0);
+}
+
+// Thinks through the decision begun, slice units at a time; the totals it reached, and the choice.
+struct Thought {
+    int64_t totals[MAX_ROOT];
+    bool steals;
+    TableTake steal;
+    MoveChoice move;
+};
+
+Thought think_in_slices(const PlayerView &view, bool steal, int slice)
+{
+    maestro_begin(view, steal);
+    int slices = 0;
+    while (!maestro_think(slice))
+        slices++;
+    EXPECT_LT(slices, 1 << 20);
+    Thought thought{};
+    std::copy(maestro_search.totals, maestro_search.totals + MAX_ROOT, thought.totals);
+    if (steal)
+        thought.steals = maestro_steal_result(&thought.steal);
+    else
+        maestro_move_result(&thought.move);
+    return thought;
+}
+
+TEST(Maestro, TheSlicesNeverChangeTheChoice)
+{
+    std::mt19937 rng(23);
+    int exact = 0;
+    for (int i = 0; i < 90; i++) {
+        const int mover = random_position(rng, PositionShape{static_cast<int>(rng() % 12), i % 3 == 0});
+        settings.target_points = 21;
+        PlayerView view;
+        build_player_view(mover, &view);
+        for (const bool steal : {false, true}) {
+            const Thought whole = think_in_slices(view, steal, 1 << 30);
+            exact += maestro_search.exact;
+            for (const int slice : {1, 37}) {
+                const Thought sliced = think_in_slices(view, steal, slice);
+                EXPECT_TRUE(std::equal(whole.totals, whole.totals + MAX_ROOT, sliced.totals)) << i << " " << slice;
+                EXPECT_EQ(sliced.steals, whole.steals) << i;
+                EXPECT_TRUE(same_take(sliced.steal, whole.steal)) << i;
+                EXPECT_EQ(sliced.move.hand_slot, whole.move.hand_slot) << i;
+                EXPECT_TRUE(same_take(sliced.move.take, whole.move.take)) << i;
+            }
+        }
+    }
+    EXPECT_GT(exact, 0) << "some positions must have been searched exactly";
+}
+
+// The last round of a two-player hand with every other card captured: the other hand is known. Taking
+// the seven of coins wins the match; leaving it lets the other draw level.
+TEST(Maestro, TakesTheWinningPoints)
+{
+    clear_position(2);
+    put_table({{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}});
+    put_hand(1, C(8, 1), C(5, 3), C(7, 2));
+    put_hand(0, C(8, 2), C(3, 2), C(10, 3));
+    for (int i = 0; i < DECK_SIZE; i++)
+        game.captured[i] = 1;
+    for (const auto &hand : game.hands)
+        for (const Card &card : hand)
+            if (is_occupied(card))
+                game.captured[card_index(card)] = 0;
+    for (const Card &card : game.table)
+        if (is_occupied(card))
+            game.captured[card_index(card)] = 0;
+    game.sheets[1].points = 19;
+    game.sheets[0].points = 18;
+    settings.target_points = 21;
+    game.next_card = DECK_SIZE;
+    game.current_player = 1;
+    MoveChoice choice;
+    maestro_player.choose_move(1, &choice);
+    EXPECT_EQ(choice.hand_slot, 0);
+    EXPECT_EQ(std::vector<int>(choice.take.slots, choice.take.slots + choice.take.count), std::vector<int>{0});
+}
+
+// Plain minimax over the same moves, every node searched: the oracle of the exact search.
+int minimax(const PlayerView &view, const Playout &g, bool may_steal)
+{
+    Playout at = g;
+    bool empty = true;
+    for (int card : at.at.hands[at.to_move])
+        empty = empty && card == NO_CARD;
+    if (empty && at.at.deck_left > 0)
+        deal_playout_round(at);
+    if (may_steal)
+        greedy_steal(at, at.to_move);
+    CandidateList list;
+    const bool maximise = side_of(at.to_move, 2) == side_of(view.player, 2);
+    int best = maximise ? -EXACT_INFINITY : EXACT_INFINITY;
+    if (list_move_candidates(at.at, at.to_move, list))
+        for (int c = 0; c < list.count; c++) {
+            Playout next = at;
+            const Candidate &move = list.items[c];
+            if (move.slots != 0)
+                capture(next, at.to_move, move.hand_slot, move.slots);
+            else if (!lay(next, at.to_move, move.hand_slot))
+                continue;
+            pass(next);
+            const int value = minimax(view, next, true);
+            best = maximise ? std::max(best, value) : std::min(best, value);
+        }
+    if (best == EXACT_INFINITY || best == -EXACT_INFINITY) {
+        int points[MAX_PLAYERS];
+        score_playout(at, points);
+        return outcome_value(view, points);
+    }
+    return best;
+}
+
+// A two-player ending: a few cards on the table, up to two in each hand, and at times one more round of
+// two each in the deck; the rest credited to the sheets.
+void random_ending(std::mt19937 &rng, Playout &g, PlayerView &view)
+{
+    int cards[DECK_SIZE];
+    for (int i = 0; i < DECK_SIZE; i++)
+        cards[i] = i;
+    std::shuffle(cards, cards + DECK_SIZE, rng);
+    int next = 0;
+    g = Playout{};
+    view = PlayerView{};
+    g.at.players = 2;
+    g.rule_set = static_cast<int>(rng() % 3);
+    for (auto &hand : g.at.hands)
+        for (int8_t &card : hand)
+            card = NO_CARD;
+    for (int8_t &card : g.at.table)
+        card = NO_CARD;
+    const int table = 1 + static_cast<int>(rng() % 6);
+    for (int i = 0; i < table; i++)
+        g.at.table[rng() % TABLE_SLOTS] = static_cast<int8_t>(cards[next++]);
+    hold_table(g.at);
+    g.to_move = static_cast<int>(rng() % 2);
+    const int held = 1 + static_cast<int>(rng() % 2);
+    for (int k = 0; k < held; k++)
+        g.at.hands[g.to_move][k] = static_cast<int8_t>(cards[next++]);
+    const int other_held = held - static_cast<int>(rng() % 2);
+    for (int k = 0; k < other_held; k++)
+        g.at.hands[1 - g.to_move][k] = static_cast<int8_t>(cards[next++]);
+    if (other_held == held && rng() % 2 == 0) {
+        for (int k = 0; k < 4; k++)
+            g.deck[g.at.deck_left++] = static_cast<int8_t>(cards[next++]);
+    }
+    g.at.last_laid_slot = NO_SLOT;
+    g.at.last_capturer = static_cast<int>(rng() % 2);
+    while (next < DECK_SIZE)
+        credit_sheet(g.at.sheets[rng() % 2], cards[next++]);
+    for (int p = 0; p < 2; p++)
+        g.at.sheets[p].points = static_cast<int>(rng() % 21);
+    view.player = g.to_move;
+    view.player_count = 2;
+    view.target_points = 21;
+    for (int p = 0; p < MAX_PLAYERS; p++)
+        view.sheets[p] = g.at.sheets[p];
+}
+
+TEST(Maestro, ExactSearchAgreesWithMinimaxAndStopsWhereItsBudgetEnds)
+{
+    std::mt19937 rng(41);
+    int cut_short = 0;
+    for (int i = 0; i < 300; i++) {
+        Playout g;
+        PlayerView view;
+        random_ending(rng, g, view);
+        const int value = minimax(view, g, true);
+        ExactSearch whole{&view, 1 << 30, 0, Random{1}};
+        ASSERT_EQ(exact_value(whole, g, true, -EXACT_INFINITY, EXACT_INFINITY), value) << i;
+        // A window around the value gives it; one above it gives a bound at or below the window.
+        ExactSearch windowed{&view, 1 << 30, 0, Random{1}};
+        EXPECT_EQ(exact_value(windowed, g, true, value - 1, value + 1), value) << i;
+        ExactSearch above{&view, 1 << 30, 0, Random{1}};
+        EXPECT_LE(exact_value(above, g, true, value + 5, value + 9), value + 5) << i;
+        // Cut short, the answer is the same on every run, and no more nodes are spent than allowed.
+        const int budget = whole.nodes / 2;
+        ExactSearch first{&view, budget, 0, Random{7}};
+        ExactSearch second{&view, budget, 0, Random{7}};
+        EXPECT_EQ(exact_value(first, g, true, -EXACT_INFINITY, EXACT_INFINITY),
+                  exact_value(second, g, true, -EXACT_INFINITY, EXACT_INFINITY))
+            << i;
+        EXPECT_LE(first.nodes, budget) << i;
+        cut_short += budget > 0;
+    }
+    EXPECT_GT(cut_short, 100);
+}
+
+}  // namespace
