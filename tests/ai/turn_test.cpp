@@ -6,6 +6,7 @@
 
 #include "ai/ai.h"
 #include "ai/expert.h"
+#include "ai/maestro.h"
 #include "game/achievement_ids.h"
 #include "game/output.h"
 #include "game/rules.h"
@@ -223,36 +224,66 @@ TEST(ComputerMove, FullTableLaysNothingAndPasses)
 }
 
 // A player that thinks in slices shows the table as it is, a frame a slice, and then the move it would
-// have chosen at once: four players early in a hand, where Experto's search takes many slices.
+// have chosen at once: four players early in a hand, where a search takes many slices.
 TEST(ComputerMove, ASearchInSlicesShowsTheTableUntilItsMoveIsChosen)
 {
-    clear_position(4);
-    game.next_card = 16;
-    put_table({{0, C(10, 0)}, {1, C(10, 1)}, {2, C(10, 2)}, {3, C(1, 3)}});
-    put_hand(1, C(1, 0), C(2, 1), C(3, 2));
-    for (int player : {0, 2, 3})
-        put_hand(player, C(4 + player, 0), C(4 + player, 1), C(4 + player, 2));
-    MoveChoice whole{-1, TableTake{}, MOVE_HAND_CARD};
-    expert_player.choose_move(1, &whole);
-    const Card chosen = game.hands[1][whole.hand_slot];
-    seat_computer_players(&expert_player);
-    start_recording(1);
+    for (const ComputerPlayer *player : {&expert_player, &maestro_player}) {
+        SCOPED_TRACE(player == &expert_player ? "Experto" : "Maestro");
+        clear_position(4);
+        game.next_card = 16;
+        put_table({{0, C(10, 0)}, {1, C(10, 1)}, {2, C(10, 2)}, {3, C(1, 3)}});
+        put_hand(1, C(1, 0), C(2, 1), C(3, 2));
+        for (int other : {0, 2, 3})
+            put_hand(other, C(4 + other, 0), C(4 + other, 1), C(4 + other, 2));
+        MoveChoice whole{-1, TableTake{}, MOVE_HAND_CARD};
+        player->choose_move(1, &whole);
+        const Card chosen = game.hands[1][whole.hand_slot];
+        seat_computer_players(player);
+        start_recording(1);
 
-    play_turn(1);
+        play_turn(1);
 
-    ASSERT_GE(recording.log.size(), 4u);
-    size_t thinking = 0;
-    while (recording.log[thinking] == "thinking shown 1") {
-        EXPECT_TRUE(recording.displays[thinking].marked_table_slots.empty());
-        EXPECT_TRUE(recording.displays[thinking].marked_hand_slots.empty());
-        thinking++;
+        ASSERT_GE(recording.log.size(), 4u);
+        size_t thinking = 0;
+        while (recording.log[thinking] == "thinking shown 1") {
+            EXPECT_TRUE(recording.displays[thinking].marked_table_slots.empty());
+            EXPECT_TRUE(recording.displays[thinking].marked_hand_slots.empty());
+            thinking++;
+        }
+        EXPECT_GT(thinking, 2u);
+        ASSERT_EQ("event LAY", recording.log[thinking]);
+        EXPECT_EQ("move shown 150", recording.log[thinking + 1]);
+        EXPECT_EQ(chosen.suit, recording.events[0].card.suit);
+        EXPECT_EQ(chosen.rank, recording.events[0].card.rank);
+        EXPECT_EQ(2, game.current_player);
     }
-    EXPECT_GT(thinking, 2u);
-    ASSERT_EQ("event LAY", recording.log[thinking]);
-    EXPECT_EQ("move shown 150", recording.log[thinking + 1]);
-    EXPECT_EQ(chosen.suit, recording.events[0].card.suit);
-    EXPECT_EQ(chosen.rank, recording.events[0].card.rank);
-    EXPECT_EQ(2, game.current_player);
+    seat_computer_players(&normal_player);
+}
+
+// The steal, thought in slices too: both searching levels take the 5 and a king laid on the table, then
+// sweep with the 2, as the rules' player does.
+TEST(ComputerMove, ASlicedSearchStealsAndThenMoves)
+{
+    for (const ComputerPlayer *player : {&expert_player, &maestro_player}) {
+        SCOPED_TRACE(player == &expert_player ? "Experto" : "Maestro");
+        clear_position(2);
+        put_table({{0, C(10, 1)}, {1, C(3, 2)}, {2, C(5, 3)}, {4, C(10, 3)}});
+        game.last_laid_slot = 2;
+        game.last_capturer = 0;
+        put_hand(1, none(), C(2, 1), none());
+        seat_computer_players(player);
+        start_recording(1);
+
+        play_turn(1);
+
+        std::vector<std::string> events;
+        for (const std::string &line : recording.log)
+            if (line.rfind("event ", 0) == 0)
+                events.push_back(line);
+        EXPECT_EQ((std::vector<std::string>{"event STEAL", "event CAPTURE"}), events);
+        EXPECT_EQ(0, table_count());
+        EXPECT_EQ(1, game.sheets[1].sweeps);
+    }
     seat_computer_players(&normal_player);
 }
 
