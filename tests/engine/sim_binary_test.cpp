@@ -365,6 +365,15 @@ static const struct PinnedLog {
     {20u, 2, 11, 2, 2, "lay", 0xe6a589baf25f0b51ull, "expert"},
     {21u, 3, 11, 2, 2, "expert", 0xf578038c022029d8ull, "expert"},
     {22u, 4, 11, 2, 2, "lay", 0x526476c359b9627full, "expert"},
+    // Maestro at every seat, at the other seats, at seat 0 against Experto or Normal: every player count
+    // and rule set.
+    {41u, 2, 11, 0, 2, "maestro", 0x5a98527bfab21244ull, "maestro"},
+    {42u, 3, 11, 1, 2, "normal", 0x57ebbcdd67a890f3ull, "maestro"},
+    {43u, 4, 11, 0, 2, "lay", 0xeb800b4a2afa8772ull, "maestro"},
+    {44u, 2, 21, 2, 2, "lay", 0xdfa4a038c79c88c7ull, "maestro"},
+    {45u, 3, 11, 2, 2, "maestro", 0x87127701bb0f7d02ull, "expert"},
+    {46u, 4, 11, 1, 2, "maestro", 0xdb39a1651a79a4dfull},
+    {47u, 2, 11, 1, 2, "maestro", 0x5807cc37047d1b3bull},
 };
 
 static std::string pinned_args(const PinnedLog &c)
