@@ -3,11 +3,14 @@
 # desktop game in a window on Xvfb with scripted taps and keys. Run it again whenever the game's screens
 # or its answers to input change, and commit the new files: the stage replays whatever they hold. Then
 # take their frames' digests again (tests/handheld/replay_frames_test.sh PROGRAM . --update).
-#   tools/handheld/record_replays.sh [PROGRAM]     PROGRAM: a desktop build's tolvanda (build/app/tolvanda)
+#   tools/handheld/record_replays.sh [PROGRAM [NAME...]]     PROGRAM: a desktop build's tolvanda
+#   (build/app/tolvanda); NAME: only these matches (two_players_maestro, say), the others kept as they are
 # Each match plays from a fresh play folder whose player is "Ana", as the stage replays it.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 game=$(realpath "${1:-$src/build/app/tolvanda}")
+shift $(($# > 0 ? 1 : 0))
+only=("$@")
 out=$src/tests/handheld/replays
 [ -x "$game" ] || { echo "record_replays.sh: no program $game (build the desktop game first)" >&2; exit 1; }
 for tool in Xvfb xdotool import; do
@@ -32,6 +35,9 @@ key() { xdotool key --window "$window" "$@"; sleep 0.3; }
 # the match must earn ACHIEVEMENT (its number), which shows that it holds what it was made to show.
 record() {
     local name=$1 seed=$2 wanted=${3:-}
+    if [ ${#only[@]} -gt 0 ] && [[ " ${only[*]} " != *" $name "* ]]; then
+        return
+    fi
     local play=$work/play-$name
     rm -rf "$play"
     make_play_dir "$play" Ana "$src"
@@ -121,7 +127,24 @@ play_four_players_expert() {
     key Escape
 }
 
+# Two players to 11, Maestro, simple rules: the hint on every turn, while Maestro thinks a slice a frame
+# and the hint does too, for twenty turns; then leave.
+play_two_players_maestro() {
+    tap 150 110                 # 31 -> 11 points
+    tap 150 160; tap 150 160    # Normal -> Experto -> Maestro
+    tap 260 180
+    sleep 3
+    for _ in $(seq 20); do
+        hinted_turn
+        sleep 3.5
+    done
+    key Escape
+    sleep 0.5
+    key Escape
+}
+
 # Achievement 9, a sweep left to the rival, shows a sweep and its popup.
 record two_players_to_the_end 11 9
 record three_players_cursor 22
 record four_players_expert 33
+record two_players_maestro 44
