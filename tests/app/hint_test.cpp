@@ -242,3 +242,27 @@ TEST_F(HintTest, AHintStillSearchedForWhenTheHumanPlaysIsDropped)
     EXPECT_EQ(hint_hand_slot, -1);
     EXPECT_FALSE(hint_coming());
 }
+
+// A tap made after asking for the hint waits for it, as events wait for a display, so that it plays
+// with the hint's selection however long the search takes.
+TEST_F(HintTest, ATapAfterAskingWaitsForTheHint)
+{
+    set_long_search();
+    SDL_Event ask = key(SDLK_h), tap = mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    ASSERT_EQ(SDL_PushEvent(&ask), 0);
+    ASSERT_EQ(SDL_PushEvent(&tap), 0);
+    const SlotRect card = hand_slot_tap(2);
+    pointer_x = card.x + card.w / 2;
+    pointer_y = card.y + card.h / 2;
+    dispatch_events();
+    ASSERT_TRUE(hint_thinking());
+    EXPECT_EQ(game.current_player, 0) << "the tap waits";
+    int frames = 1;
+    while (game.current_player == 0 && frames < 1000) {
+        dispatch_events();
+        frames++;
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(game.current_player, 1) << "the tap was taken once the hint had come";
+    EXPECT_FALSE(is_occupied(game.hands[0][2]));
+}
