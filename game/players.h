@@ -33,8 +33,8 @@ struct ComputerPlayer {
     void (*choose_move)(int player, MoveChoice *choice);
     // The same two choices thought a slice at a time, for a player whose search would hold up a frame;
     // null for one that chooses at once. begin_choice looks at the game as it stands (steal: the steal's
-    // choice, else the hand card's), think goes on for up to work units of the player's own and is true
-    // once the choice is made, and chosen gives it: false when there is no steal to make.
+    // choice, else the hand card's), think goes on for about work turns of the hands its search plays out
+    // and is true once the choice is made, and chosen gives it: false when there is no steal to make.
     void (*begin_choice)(int player, bool steal);
     bool (*think)(int work);
     bool (*chosen)(MoveChoice *choice);
@@ -42,8 +42,8 @@ struct ComputerPlayer {
 
 enum {
     // The thinking of a computer player per call of the sequencer, which the program makes once a frame:
-    // turns of the hands its search plays out, about 1 million instructions on the handheld (README, "On
-    // the handheld").
+    // turns of the hands its search plays out, about 1 million instructions on the handheld (README,
+    // "Thinking in slices").
     THINK_WORK = 800,
     // The whole search in one call.
     THINK_WHOLE = 1 << 30,
