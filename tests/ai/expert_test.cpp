@@ -11,59 +11,18 @@
 #include "ai/expert.h"
 #include "game/dice.h"
 #include "game/rules.h"
+#include "tests/ai/match_positions.h"
 #include "tests/ai/position_builder.h"
 #include "tools/sim/play_loop.h"
 
 namespace {
 
-struct Position {
-    GameState state;
-    MatchSettings match;
-    int mover;
-};
-
-std::vector<Position> positions;
-
-// Every position where a computer player or seat 0 chose its hand card, taken as its move was announced
-// (the move is decided then, the table and hands not yet changed).
-void keep_position(const MoveEvent *event)
-{
-    if (event->kind == EVENT_CAPTURE || event->kind == EVENT_LAY) {
-        Position position{game, settings, event->player};
-        // The human's taps leave marks on the table; the position is the one before them.
-        for (Card &card : position.state.table)
-            card.marked = 0;
-        positions.push_back(position);
-    }
-}
-
 // Positions from real matches of every player count, Experto at every seat.
-const std::vector<Position> &match_positions()
+const std::vector<MatchPosition> &match_positions()
 {
-    static std::vector<Position> taken;
-    if (!taken.empty())
-        return taken;
-    positions.clear();
-    for (int players = 2; players <= 4; players++) {
-        reset_game_state();
-        reset_ai_state();
-        reset_engine_output();
-        engine_output.move_event = keep_position;
-        settings = MatchSettings{players, 11, players % 2, LEVEL_EXPERT};
-        seat_computer_players(&expert_player);
-        seed_dice(500 + players);
-        play_match(SEAT0_EXPERT);
-    }
-    seat_computer_players(&normal_player);
-    reset_engine_output();
-    taken = positions;
+    static const std::vector<MatchPosition> taken = positions_of_matches(LEVEL_EXPERT, &expert_player, nullptr,
+                                                                         SEAT0_EXPERT, 500);
     return taken;
-}
-
-void restore(const Position &position)
-{
-    game = position.state;
-    settings = position.match;
 }
 
 int table_value(const TableTake &take)
@@ -85,14 +44,9 @@ bool lawful_slots(const TableTake &take)
     return true;
 }
 
-bool same_take(const TableTake &a, const TableTake &b)
-{
-    return a.count == b.count && std::equal(a.slots, a.slots + a.count, b.slots);
-}
-
 TEST(Expert, ViewHoldsAsUnseenExactlyTheOtherHandsAndTheDeck)
 {
-    for (const Position &position : match_positions()) {
+    for (const MatchPosition &position : match_positions()) {
         restore(position);
         PlayerView view;
         build_player_view(position.mover, &view);
@@ -112,29 +66,11 @@ TEST(Expert, ViewHoldsAsUnseenExactlyTheOtherHandsAndTheDeck)
     }
 }
 
-// Deals the hidden cards (other hands, the deck's rest) again in another order, into the same places.
-void shuffle_hidden(int mover, std::mt19937 &rng)
-{
-    std::vector<Card *> places;
-    for (int i = game.next_card; i < DECK_SIZE; i++)
-        places.push_back(&game.deck[i]);
-    for (int p = 0; p < settings.player_count; p++)
-        for (Card &card : game.hands[p])
-            if (p != mover && is_occupied(card))
-                places.push_back(&card);
-    std::vector<Card> cards;
-    for (Card *place : places)
-        cards.push_back(*place);
-    std::shuffle(cards.begin(), cards.end(), rng);
-    for (size_t i = 0; i < places.size(); i++)
-        *places[i] = cards[i];
-}
-
 TEST(Expert, HiddenCardsNeverChangeTheChoiceAndEveryChoiceIsLawful)
 {
     std::mt19937 rng(11);
     int hidden_differences = 0;
-    for (const Position &position : match_positions()) {
+    for (const MatchPosition &position : match_positions()) {
         restore(position);
         MoveChoice move;
         TableTake steal;
@@ -176,7 +112,7 @@ TEST(Expert, SlicesChangeWhenTheChoiceIsMadeNeverWhatItIs)
 {
     const int slice_sizes[] = {1, 37, THINK_WORK};
     int sliced = 0;
-    for (const Position &position : match_positions()) {
+    for (const MatchPosition &position : match_positions()) {
         restore(position);
         for (const bool steal : {false, true}) {
             MoveChoice whole{-1, TableTake{}, MOVE_HAND_CARD};

@@ -11,86 +11,29 @@
 #include "ai/maestro.h"
 #include "game/dice.h"
 #include "game/rules.h"
+#include "tests/ai/match_positions.h"
 #include "tests/ai/position_builder.h"
 #include "tests/ai/random_position.h"
 #include "tools/sim/play_loop.h"
 
 namespace {
 
-struct Taken {
-    GameState state;
-    MatchSettings match;
-    int mover;
-};
-
-std::vector<Taken> kept;
-
-void keep_move(const MoveEvent *event)
+// Every move of a short match of each player count, Maestro at seat 1 and seat 0 against Experto.
+const std::vector<MatchPosition> &match_positions()
 {
-    if (event->kind != EVENT_CAPTURE && event->kind != EVENT_LAY)
-        return;
-    Taken taken{game, settings, event->player};
-    for (Card &card : taken.state.table)
-        card.marked = 0;
-    kept.push_back(taken);
-}
-
-// Every move of a short match of each player count, Maestro against Experto.
-const std::vector<Taken> &match_positions()
-{
-    static std::vector<Taken> taken;
-    if (!taken.empty())
-        return taken;
-    kept.clear();
-    for (int players = 2; players <= 4; players++) {
-        reset_game_state();
-        reset_ai_state();
-        reset_engine_output();
-        engine_output.move_event = keep_move;
-        settings = MatchSettings{players, 11, players % 2, LEVEL_MAESTRO};
-        seat_computer_players(&expert_player);
-        seat_players[1] = &maestro_player;
-        seed_dice(700 + players);
-        play_match(SEAT0_MAESTRO);
-    }
-    seat_computer_players(&normal_player);
-    reset_engine_output();
-    taken = kept;
+    static const std::vector<MatchPosition> taken = positions_of_matches(LEVEL_MAESTRO, &expert_player, &maestro_player,
+                                                                         SEAT0_MAESTRO, 700);
     return taken;
-}
-
-bool same_take(const TableTake &a, const TableTake &b)
-{
-    return a.count == b.count && std::equal(a.slots, a.slots + a.count, b.slots);
-}
-
-// Deals the cards the mover cannot see (other hands, the deck's rest) again into the same places.
-void shuffle_hidden(int mover, std::mt19937 &rng)
-{
-    std::vector<Card *> places;
-    for (int i = game.next_card; i < DECK_SIZE; i++)
-        places.push_back(&game.deck[i]);
-    for (int p = 0; p < settings.player_count; p++)
-        for (Card &card : game.hands[p])
-            if (p != mover && is_occupied(card))
-                places.push_back(&card);
-    std::vector<Card> cards;
-    for (Card *place : places)
-        cards.push_back(*place);
-    std::shuffle(cards.begin(), cards.end(), rng);
-    for (size_t i = 0; i < places.size(); i++)
-        *places[i] = cards[i];
 }
 
 TEST(Maestro, HiddenCardsNeverChangeTheChoice)
 {
     std::mt19937 rng(5);
-    const std::vector<Taken> &positions = match_positions();
+    const std::vector<MatchPosition> &positions = match_positions();
     int hidden_differences = 0;
     // Every third move keeps the test short; they still span every player count and both searches.
     for (size_t i = 0; i < positions.size(); i += 3) {
-        game = positions[i].state;
-        settings = positions[i].match;
+        restore(positions[i]);
         const int mover = positions[i].mover;
         MoveChoice move;
         TableTake steal;

@@ -70,6 +70,16 @@ void start_recording(int player)
     game.current_player = player;
 }
 
+// The events of the recording's log, in order.
+std::vector<std::string> logged_events()
+{
+    std::vector<std::string> events;
+    for (const std::string &line : recording.log)
+        if (line.rfind("event ", 0) == 0)
+            events.push_back(line);
+    return events;
+}
+
 // The whole turn, each display recorded as the screen would show it before the turn goes on.
 void play_turn(int player)
 {
@@ -276,10 +286,7 @@ TEST(ComputerMove, ASlicedSearchStealsAndThenMoves)
 
         play_turn(1);
 
-        std::vector<std::string> events;
-        for (const std::string &line : recording.log)
-            if (line.rfind("event ", 0) == 0)
-                events.push_back(line);
+        const std::vector<std::string> events = logged_events();
         EXPECT_EQ((std::vector<std::string>{"event STEAL", "event CAPTURE"}), events);
         EXPECT_EQ(0, table_count());
         EXPECT_EQ(1, game.sheets[1].sweeps);
@@ -337,10 +344,7 @@ TEST(ComputerMove, WithoutStealsTheCardLaidLastWaitsForAHandCard)
 
         play_turn(1);
 
-        std::vector<std::string> events;
-        for (const std::string &line : recording.log)
-            if (line.rfind("event ", 0) == 0)
-                events.push_back(line);
+        const std::vector<std::string> events = logged_events();
         EXPECT_EQ(c.events, events);
         EXPECT_EQ(c.steals_asked, steals_asked);
         EXPECT_EQ(c.table_left, table_count());
