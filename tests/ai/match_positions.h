@@ -1,5 +1,5 @@
-// Positions from real matches, taken where each move was decided, and what the tests of the searching
-// players do with them: put one back, compare takes, deal the hidden cards again.
+// The tests' matches for tools/sim/match_positions.h, and what the tests of the searching players do with
+// their positions: put one back, compare takes, deal the hidden cards again.
 #pragma once
 
 #include <algorithm>
@@ -10,32 +10,8 @@
 #include "game/dice.h"
 #include "game/output.h"
 #include "game/rules.h"
+#include "tools/sim/match_positions.h"
 #include "tools/sim/play_loop.h"
-
-struct MatchPosition {
-    GameState state;
-    MatchSettings match;
-    int mover;
-};
-
-inline std::vector<MatchPosition> &kept_positions()
-{
-    static std::vector<MatchPosition> kept;
-    return kept;
-}
-
-// Every position where a computer player or seat 0 chose its hand card, taken as its move was announced
-// (the move is decided then, the table and hands not yet changed).
-inline void keep_position(const MoveEvent *event)
-{
-    if (event->kind != EVENT_CAPTURE && event->kind != EVENT_LAY)
-        return;
-    MatchPosition position{game, settings, event->player};
-    // The human's taps leave marks on the table; the position is the one before them.
-    for (Card &card : position.state.table)
-        card.marked = 0;
-    kept_positions().push_back(position);
-}
 
 // One match to 11 of each player count from seed first_seed + players: level at settings, others at
 // every seat but seat1 (null: others there too), seat 0 played by seat0; Normal seated again after.
@@ -48,7 +24,7 @@ inline std::vector<MatchPosition> positions_of_matches(int level, const Computer
         reset_game_state();
         reset_ai_state();
         reset_engine_output();
-        engine_output.move_event = keep_position;
+        engine_output.move_event = keep_match_position;
         settings = MatchSettings{players, 11, players % 2, level};
         seat_computer_players(others);
         if (seat1 != nullptr)
