@@ -6,7 +6,7 @@ sides meet the same deals.
     tools/strength/strength.py [BUILD_DIR] [--match experto-normal|maestro-experto|maestro-normal]
                                [--seeds N] [--first-seed S] [--jobs J] [--chart PATH]
 BUILD_DIR holds tools/tolvanda-duel (default: build). The default match, Experto against Normal, draws
-docs/strength.png; the others draw a chart only when --chart is given.
+docs/strength.png, the others docs/strength-MATCH.png, unless --chart names another file.
 """
 import argparse
 import math
@@ -113,8 +113,9 @@ def main():
     strong, weak, strong_name, weak_name = MATCHES[args.match]
     rows = MAESTRO_ROWS.get(args.match, ROWS)
     chart = args.chart
-    if chart is None and args.match == "experto-normal":
-        chart = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "strength.png")
+    if chart is None:
+        name = "strength.png" if args.match == "experto-normal" else f"strength-{args.match}.png"
+        chart = os.path.join(os.path.dirname(__file__), "..", "..", "docs", name)
     duel = os.path.join(args.build, "tools", "tolvanda-duel")
     if not os.access(duel, os.X_OK):
         sys.exit(f"missing {duel}: build the target tolvanda-duel first")
