@@ -175,18 +175,21 @@ int combinations_for(const TableEntries &entries, int skip, int target, uint32_t
 }
 
 // Plays the candidate at the root, then everyone as the rules' player to the end of the hand.
-int play_candidate(Playout &g, int me, const Candidate &candidate, Random &random)
+int play_candidate(Playout &g, int me, const Candidate &candidate, Random &random, uint32_t wary)
 {
     if (candidate.hand_slot < 0) {
         take_slots(g, me, candidate.slots);
-        greedy_move(g, me, random);
+        if (wary >> me & 1)
+            wary_move(g, me, random);
+        else
+            greedy_move(g, me, random);
     } else if (candidate.slots != 0) {
         capture(g, me, candidate.hand_slot, candidate.slots);
     } else {
         lay(g, me, candidate.hand_slot);
     }
     pass(g);
-    return 1 + play_to_hand_end(g, random);
+    return 1 + play_to_hand_end(g, random, wary);
 }
 
 void to_take(uint32_t slots, TableTake *take)

@@ -68,7 +68,8 @@ bool list_steal_candidates(const Position &at, CandidateList &list);
 // The move's candidates of player: the captures of each hand card, the rules' player's own and the
 // heaviest others, heaviest first; then each lay-down. False for an empty hand.
 bool list_move_candidates(const Position &at, int player, CandidateList &list);
-// Plays the candidate at the root, then everyone as the rules' player to the end of the hand; returns the
-// turns the playout took, the measure of a search's work.
-int play_candidate(Playout &g, int me, const Candidate &candidate, Random &random);
+// Plays the candidate at the root, then everyone as the rules' player to the end of the hand, but the
+// seats of wary (bit p for seat p), which move as wary_move does; returns the work the playout took, in
+// turns (play_to_hand_end), the measure of a search's work.
+int play_candidate(Playout &g, int me, const Candidate &candidate, Random &random, uint32_t wary = 0);
 void to_take(uint32_t slots, TableTake *take);

@@ -1,5 +1,5 @@
-// Maestro's decision, resumable: Experto's candidates weighed over deals of the unseen cards, by four
-// times Experto's playouts, or, in a two-player hand's last round, by an exact search.
+// Maestro's decision, resumable: Experto's candidates weighed over deals of the unseen cards, by twice
+// Experto's playouts with wary seats, or, in a two-player hand's last round, by an exact search.
 #include "ai/maestro.h"
 
 #include "ai/exact_search.h"
@@ -10,9 +10,10 @@ MaestroSearch maestro_search;
 namespace {
 
 enum {
-    // Playouts per decision, shared among the candidates: four times Experto's, which is what bought
-    // most (README, "The computer players' levels"); six times bought nothing more that showed.
-    PLAYOUT_BUDGET = 1920,
+    // Playouts per decision, shared among the candidates: twice Experto's. A wary playout costs about
+    // three plain ones, and four times Experto's of them (61.5% against Experto, README) did not show
+    // above twice (60.0%) by more than the noise, at twice the cost.
+    PLAYOUT_BUDGET = 960,
     MIN_DEALS = 48,
     MAX_DEALS = 480,
     // The nodes one exact search of a candidate may expand, so that one work item stays within about a
@@ -21,6 +22,10 @@ enum {
     // An exact node's work in turns of playouts, the unit a slice is counted in (a turn costs about 680
     // x86 instructions).
     TURNS_PER_NODE_TIMES_2 = 5,
+    // Every seat of a playout moves as wary_move does: the rules' player leaves the next seat sweeps and
+    // sevens it could have kept from it, which a real opponent takes, so its playouts misjudged the
+    // moves that leave them (57.9% against Experto with the rules' player in the playouts).
+    WARY_SEATS = (1u << MAX_PLAYERS) - 1,
 };
 
 // Two players with the deck spent: each knows the other's hand, so the rest of the hand is searched
@@ -53,7 +58,7 @@ int weigh_next(MaestroSearch &s)
     } else {
         Playout g = s.dealt;
         Random draws = s.draws;
-        cost = play_candidate(g, s.view.player, candidate, draws);
+        cost = play_candidate(g, s.view.player, candidate, draws, WARY_SEATS);
         int points[MAX_PLAYERS];
         score_playout(g, points);
         s.totals[s.candidate] += outcome_value(s.view, points);

@@ -34,12 +34,18 @@ bool lay(Playout &g, int player, int hand_slot);
 // it changed the position.
 bool greedy_steal(Playout &g, int player);
 bool greedy_move(Playout &g, int player, Random &random);
+// Maestro's playout move: of the capturing cards' heaviest takes, the one worth most less what the
+// table it leaves gives the next seat; else the lay-down leaving it least, the cascade's on ties. The
+// rules' player, Normal itself, keeps its own.
+bool wary_move(Playout &g, int player, Random &random);
 // The turn passes to the next seat.
 void pass(Playout &g);
 // Three cards to each player, starting with the one to move, into the slots in order.
 void deal_playout_round(Playout &g);
-// Plays on from the player to move until the hand is over, dealing the later rounds from the deck; returns
-// the turns it took.
-int play_to_hand_end(Playout &g, Random &random);
+// Plays on from the player to move until the hand is over, dealing the later rounds from the deck; wary:
+// the seats (bit p for seat p) that move as wary_move does. Returns the work it took, in turns of the
+// rules' player: a wary turn costs about WARY_TURN_WORK of them.
+enum { WARY_TURN_WORK = 3 };
+int play_to_hand_end(Playout &g, Random &random, uint32_t wary = 0);
 // The leftovers to the last capturer, then the hand's points by side, as the rules score them.
 void score_playout(Playout &g, int points[MAX_PLAYERS]);

@@ -1,6 +1,7 @@
 // Experto's playouts move as the rules' player does: on positions of real matches every seat's steal and
 // move in a playout are the rules' player's (none of its steals without steals), and a whole hand played
-// out from its deal ends as the game's own hand ended whenever the game drew no random discard.
+// out from its deal ends as the game's own hand ended whenever the game drew no random discard. Maestro's
+// wary seats give up the rules' heavier capture when it leaves the next seat a sweep.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,28 @@ TEST(Playout, WithoutStealsTheCardLaidLastWaitsForAHandCard)
         EXPECT_EQ(g.at.sheets[1].sweeps, c.stealer_sweeps) << c.rule_set;
         EXPECT_EQ(g.at.sheets[0].cards, c.other_cards) << c.rule_set;
     }
+}
+
+// Player 1's five of coins takes the king, the rules' heavier capture, and leaves 3 and 2 for player 0's
+// king to sweep; its two takes king and 3 and leaves a 2 that nothing sweeps.
+TEST(Playout, AWarySeatLeavesNoSweepWhereTheRulesPlayerWould)
+{
+    clear_position(2);
+    put_table({{0, C(10, 1)}, {1, C(3, 1)}, {2, C(2, 1)}});
+    game.next_card = DECK_SIZE;
+    put_hand(1, C(5, 0), C(2, 2), none());
+    put_hand(0, C(10, 2), C(4, 3), C(6, 3));
+    Playout g = playout_of_game();
+    g.to_move = 1;
+    Playout rules = g;
+    Random random{1};
+    ASSERT_TRUE(greedy_move(rules, 1, random));
+    EXPECT_EQ(rules.at.hands[1][0], NO_CARD);
+    EXPECT_EQ(rules.at.table_held, 0b110u);
+    Playout wary = g;
+    ASSERT_TRUE(wary_move(wary, 1, random));
+    EXPECT_EQ(wary.at.hands[1][1], NO_CARD);
+    EXPECT_EQ(wary.at.table_held, 0b100u);
 }
 
 }  // namespace

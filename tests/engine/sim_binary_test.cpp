@@ -367,13 +367,13 @@ static const struct PinnedLog {
     {22u, 4, 11, 2, 2, "lay", 0x526476c359b9627full, "expert"},
     // Maestro at every seat, at the other seats, at seat 0 against Experto or Normal: every player count
     // and rule set.
-    {41u, 2, 11, 0, 2, "maestro", 0x5a98527bfab21244ull, "maestro"},
-    {42u, 3, 11, 1, 2, "normal", 0x57ebbcdd67a890f3ull, "maestro"},
-    {43u, 4, 11, 0, 2, "lay", 0xeb800b4a2afa8772ull, "maestro"},
-    {44u, 2, 21, 2, 2, "lay", 0xdfa4a038c79c88c7ull, "maestro"},
-    {45u, 3, 11, 2, 2, "maestro", 0x87127701bb0f7d02ull, "expert"},
-    {46u, 4, 11, 1, 2, "maestro", 0xdb39a1651a79a4dfull},
-    {47u, 2, 11, 1, 2, "maestro", 0x5807cc37047d1b3bull},
+    {41u, 2, 11, 0, 2, "maestro", 0xeb86ba6070014875ull, "maestro"},
+    {42u, 3, 11, 1, 2, "normal", 0xc2ec290e86c3ed65ull, "maestro"},
+    {43u, 4, 11, 0, 2, "lay", 0x6cdb4ca5d3718d6dull, "maestro"},
+    {44u, 2, 21, 2, 2, "lay", 0xdad3b50811969d35ull, "maestro"},
+    {45u, 3, 11, 2, 2, "maestro", 0xfbffbb9b1797741aull, "expert"},
+    {46u, 4, 11, 1, 2, "maestro", 0xa26e275e1a96941bull},
+    {47u, 2, 11, 1, 2, "maestro", 0x5f4768cdccbf26f3ull},
 };
 
 static std::string pinned_args(const PinnedLog &c)

@@ -34,7 +34,8 @@ inline void keep_match_position(const MoveEvent *event)
     kept_positions().push_back(position);
 }
 
-// At least count positions, every move of every seat in Normal matches to 21 of two, three and four players in turn, seeded from 1.
+// At least count positions, every move of every seat in Normal matches to 21 of two, three and four players in turn,
+// seeded from 1.
 inline std::vector<MatchPosition> match_positions(size_t count)
 {
     kept_positions().clear();
