@@ -59,18 +59,6 @@ CategoryFlags open_categories(const ScoreSheet *sheets, int players)
     return {category_open(cards, sides, DECK_SIZE), category_open(coins, sides, 10), category_open(sevens, sides, 4)};
 }
 
-int card_weight(int card, const CategoryFlags &open)
-{
-    int weight = 0;
-    if (open.cards_open)
-        weight += 25;
-    if (index_is_coin(card) && open.coins_open)
-        weight += 100;
-    if (index_is_seven(card) && open.sevens_open)
-        weight += 250;
-    return weight;
-}
-
 static int entry_weight_of(int card, const CategoryFlags &open)
 {
     return card_weight(card, open) + (card == SEVEN_OF_COINS ? SEVEN_OF_COINS_FIRST : 0);

@@ -86,11 +86,10 @@ enum {
     POINT_WEIGHT = 800,
 };
 
-// card_weight, the seven of coins a point more; inline, since every wary turn weighs a table with it.
+// card_weight, the seven of coins a point more.
 inline int point_weight(int card, const CategoryFlags &open)
 {
-    return (open.cards_open ? 25 : 0) + (index_is_coin(card) && open.coins_open ? 100 : 0) +
-           (index_is_seven(card) && open.sevens_open ? 250 : 0) + (card == SEVEN_OF_COINS ? POINT_WEIGHT : 0);
+    return card_weight(card, open) + (card == SEVEN_OF_COINS ? POINT_WEIGHT : 0);
 }
 
 // The cards the next seat might hold, any outside the mover's hand, the table and the sheets, by value:

@@ -63,8 +63,13 @@ struct CategoryFlags {
 };
 
 CategoryFlags open_categories(const ScoreSheet *sheets, int players);
-// 25 a card, 100 a coin, 250 a seven, each while its category is open.
-int card_weight(int card, const CategoryFlags &open);
+// 25 a card, 100 a coin, 250 a seven, each while its category is open; inline, since the playouts weigh
+// every card of a table with it at every turn.
+inline int card_weight(int card, const CategoryFlags &open)
+{
+    return (open.cards_open ? 25 : 0) + (index_is_coin(card) && open.coins_open ? 100 : 0) +
+           (index_is_seven(card) && open.sevens_open ? 250 : 0);
+}
 
 // The occupied table slots in slot order, gaps closed: the entries every search walks. An entry's
 // weight is what the sums maximise: card_weight, plus SEVEN_OF_COINS_FIRST on the seven of coins, or 0
