@@ -33,8 +33,7 @@ void expert_choose_move_from(const PlayerView &view, MoveChoice *choice);
 // until true (each call plays out whole hands until it has spent work turns of them, or the search is
 // over), then expert_chosen gives the choice, false when there is no steal or no card to play. How the
 // work is sliced never changes the choice.
-void expert_begin_steal(const PlayerView &view);
-void expert_begin_move(const PlayerView &view);
+void expert_begin(const PlayerView &view, bool steal);
 bool expert_think(int work);
 bool expert_chosen(MoveChoice *choice);
 

@@ -42,9 +42,21 @@ struct Search {
 
 Search search;
 
+// The candidate whose playouts are worth most in total over the same deals; the first on ties.
+int best_of_totals(void)
+{
+    int best = 0;
+    for (int c = 1; c < search.list.count; c++)
+        if (search.totals[c] > search.totals[best])
+            best = c;
+    return best;
+}
+
+}  // namespace
+
 // Step 1 of every search: the candidates (ai/look_ahead.h), then the deals, the budget shared among them
 // within MIN_DEALS and MAX_DEALS, and the seed from the view; one candidate or none needs no playout.
-void begin_search(const PlayerView &view, bool steal)
+void expert_begin(const PlayerView &view, bool steal)
 {
     search.view = view;
     search.steal = steal;
@@ -60,28 +72,6 @@ void begin_search(const PlayerView &view, bool steal)
         total = 0;
     search.seeds = Random{view_seed(view, steal ? 1 : 2)};
     search.done = !search.has_choice || search.list.count <= 1;
-}
-
-// The candidate whose playouts are worth most in total over the same deals; the first on ties.
-int best_of_totals(void)
-{
-    int best = 0;
-    for (int c = 1; c < search.list.count; c++)
-        if (search.totals[c] > search.totals[best])
-            best = c;
-    return best;
-}
-
-}  // namespace
-
-void expert_begin_steal(const PlayerView &view)
-{
-    begin_search(view, true);
-}
-
-void expert_begin_move(const PlayerView &view)
-{
-    begin_search(view, false);
 }
 
 bool expert_think(int work)
@@ -125,7 +115,7 @@ bool expert_chosen(MoveChoice *choice)
 
 bool expert_choose_steal_from(const PlayerView &view, TableTake *take)
 {
-    expert_begin_steal(view);
+    expert_begin(view, true);
     while (!expert_think(THINK_WHOLE)) {
     }
     MoveChoice choice;
@@ -136,9 +126,8 @@ bool expert_choose_steal_from(const PlayerView &view, TableTake *take)
 
 void expert_choose_move_from(const PlayerView &view, MoveChoice *choice)
 {
-    expert_begin_move(view);
+    expert_begin(view, false);
     while (!expert_think(THINK_WHOLE)) {
     }
     expert_chosen(choice);
-    choice->kind = MOVE_HAND_CARD;
 }

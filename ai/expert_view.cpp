@@ -56,10 +56,7 @@ static void expert_begin_choice(int player, bool steal)
 {
     PlayerView view;
     build_player_view(player, &view);
-    if (steal)
-        expert_begin_steal(view);
-    else
-        expert_begin_move(view);
+    expert_begin(view, steal);
 }
 
 const ComputerPlayer expert_player = {expert_choose_steal, expert_choose_move, expert_begin_choice, expert_think,

@@ -29,7 +29,7 @@ void show_hint(void)
     if (screen_mode != GAME_SCREEN || game.current_player != 0)
         return;
     build_player_view(0, &asked);
-    expert_begin_move(asked);
+    expert_begin(asked, false);
     thought_frames = 0;
 }
 
