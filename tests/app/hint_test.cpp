@@ -266,3 +266,26 @@ TEST_F(HintTest, ATapAfterAskingWaitsForTheHint)
     EXPECT_EQ(game.current_player, 1) << "the tap was taken once the hint had come";
     EXPECT_FALSE(is_occupied(game.hands[0][2]));
 }
+
+// A frame gives the hint one slice of its search, never two: a hint asked again, taken in the frame the
+// first came in, thinks from the next frame on, as many frames as the first.
+TEST_F(HintTest, AFrameThinksOneSliceOfTheHint)
+{
+    auto frames_to_hints = [](int asked) {
+        reset_hint();
+        set_long_search();
+        for (int i = 0; i < asked; i++) {
+            SDL_Event ask = key(SDLK_h);
+            EXPECT_EQ(SDL_PushEvent(&ask), 0);
+        }
+        int frames = 0;
+        do {
+            dispatch_events();
+            frames++;
+        } while ((hint_thinking() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0) && frames < 1000);
+        return frames;
+    };
+    const int one = frames_to_hints(1);
+    EXPECT_GT(one, 10);
+    EXPECT_EQ(frames_to_hints(2), 2 * one);
+}
