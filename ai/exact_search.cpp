@@ -53,6 +53,15 @@ int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha
     // Step 3. The steal the rules make, as the rules' player picks it, then the move's candidates.
     if (may_steal)
         greedy_steal(at, at.to_move);
+    if (search.modelled >> at.to_move & 1) {
+        // A seat seen to play as the rules' player is expected to go on so: one move to follow, not a
+        // choice to fear.
+        Random draws = search.draws;
+        if (!greedy_move(at, at.to_move, draws))
+            return final_value(search, at);
+        pass(at);
+        return exact_value(search, at, true, alpha, beta);
+    }
     CandidateList list;
     list_move_candidates(at.at, at.to_move, list);
     const int mine = side_of(search.view->player, 2);

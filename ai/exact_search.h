@@ -19,10 +19,12 @@ struct ExactSearch {
     int32_t nodes_left;
     int32_t nodes;  // expanded so far
     Random draws;
+    uint32_t modelled;  // bit p: seat p moves as the rules' player does, not as the search would have it
 };
 
 // The value to the view's side of g, g.to_move about to move (first its steal when may_steal), every
-// seat choosing among the candidates of ai/look_ahead.h and stealing as the rules' player does; exact
+// seat but the modelled choosing among the candidates of ai/look_ahead.h and stealing as the rules'
+// player does; exact
 // inside (alpha, beta), a bound outside it. Only for two players.
 int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha, int beta);
 

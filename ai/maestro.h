@@ -7,6 +7,7 @@
 #include "ai/expert.h"
 #include "ai/look_ahead.h"
 #include "ai/playout.h"
+#include "ai/seat_model.h"
 
 struct MaestroSearch {
     PlayerView view;
@@ -23,6 +24,7 @@ struct MaestroSearch {
     Random draws;       // the draws of its playouts
     int64_t totals[MAX_ROOT];
     int32_t nodes;  // the exact search's, over the whole decision
+    SeatModel model;
 };
 
 extern MaestroSearch maestro_search;
@@ -30,8 +32,9 @@ extern MaestroSearch maestro_search;
 // Sets maestro_search back to its program-start values.
 void reset_maestro_state(void);
 
-// Starts a decision from the view: the steal's (steal true) or the move's.
-void maestro_begin(const PlayerView &view, bool steal);
+// Starts a decision from the view: the steal's (steal true) or the move's, with the moves seen this hand
+// (nullptr: none).
+void maestro_begin(const PlayerView &view, bool steal, const SeenMoves *seen);
 // Whole work items, a playout or one deal's exact search of one candidate, until at least work units
 // are spent (a unit is a turn of a playout, as Experto counts them) or the decision is made; true once it is.
 bool maestro_think(int work);
@@ -40,8 +43,8 @@ bool maestro_steal_result(TableTake *take);
 void maestro_move_result(MoveChoice *choice);
 
 // begin, think until done, result.
-bool maestro_choose_steal_from(const PlayerView &view, TableTake *take);
-void maestro_choose_move_from(const PlayerView &view, MoveChoice *choice);
+bool maestro_choose_steal_from(const PlayerView &view, TableTake *take, const SeenMoves *seen = nullptr);
+void maestro_choose_move_from(const PlayerView &view, MoveChoice *choice, const SeenMoves *seen = nullptr);
 
 // The Maestro player at its seat: builds the view of that seat, then chooses.
 extern const ComputerPlayer maestro_player;

@@ -1,5 +1,6 @@
-// Maestro's decision, resumable: Experto's candidates weighed over deals of the unseen cards, by twice
-// Experto's playouts with wary seats, or, in a two-player hand's last round, by an exact search.
+// Maestro's decision, resumable: Experto's candidates weighed over deals of the unseen cards that fit
+// what the others' play showed, by twice Experto's playouts with wary seats, or, in a two-player hand's
+// last round, by an exact search.
 #include "ai/maestro.h"
 
 #include "ai/exact_search.h"
@@ -22,11 +23,22 @@ enum {
     // An exact node's work in turns of playouts, the unit a slice is counted in (a turn costs about 680
     // x86 instructions).
     TURNS_PER_NODE_TIMES_2 = 5,
-    // Every seat of a playout moves as wary_move does: the rules' player leaves the next seat sweeps and
-    // sevens it could have kept from it, which a real opponent takes, so its playouts misjudged the
-    // moves that leave them (57.9% against Experto with the rules' player in the playouts).
-    WARY_SEATS = (1u << MAX_PLAYERS) - 1,
+    // A deal is drawn again, up to this many times, while it gives a seat seen to play as the rules'
+    // player a hand with which that seat would have played otherwise this round; the last drawn stands.
+    MAX_DEAL_TRIES = 40,
+    // A deal that makes another seat's move this round unlike the rules' player's is kept with this
+    // chance in 256 for each such move: such seats mostly still capture where they can.
+    UNLIKE_KEPT = 64,
 };
+
+// The seats of a playout that move as wary_move does: Maestro's own, and every seat not seen to play as
+// the rules' player. The rules' player leaves the next seat sweeps and sevens it could have kept from it,
+// which a real opponent takes, so its playouts misjudged the moves that leave them (57.9% against
+// Experto with the rules' player in the playouts); a seat that does play so is best played out as it plays.
+uint32_t wary_seats(const MaestroSearch &s)
+{
+    return ((1u << MAX_PLAYERS) - 1) & ~s.model.rules_like;
+}
 
 // Two players with the deck spent: each knows the other's hand, so the rest of the hand is searched
 // exactly, on the one deal there is. Earlier, the deals differ and a search that sees every card plays
@@ -36,13 +48,27 @@ bool exact_from_root(const PlayerView &view)
     return view.player_count == 2 && view.deck_left == 0;
 }
 
-// The next deal and its draws, from the decision's own generator.
-void next_deal(MaestroSearch &s)
+// The next deal and its draws, from the decision's own generator; what checking deals against the
+// moves seen cost, in units.
+int next_deal(MaestroSearch &s)
 {
     Random random{next_random(s.seeds) | 1u};
-    s.dealt = s.root.base;
-    deal_unseen(s.view, s.root, s.dealt, random);
+    int work = 0;
+    for (int tries = 1;; tries++) {
+        s.dealt = s.root.base;
+        deal_unseen(s.view, s.root, s.dealt, random);
+        if (s.model.round_count == 0 || tries == MAX_DEAL_TRIES)
+            break;
+        const Misfits misfits = deal_misfits(s.model, s.dealt);
+        work += misfits.checked;
+        bool kept = misfits.rules_like == 0;
+        for (int i = 0; i < misfits.others && kept; i++)
+            kept = random_below(random, 256) < UNLIKE_KEPT;
+        if (kept)
+            break;
+    }
     s.draws = random;
+    return work;
 }
 
 // One work item: the next candidate weighed on the deal under way; what it cost in units.
@@ -51,14 +77,14 @@ int weigh_next(MaestroSearch &s)
     const Candidate &candidate = s.list.items[s.candidate];
     int cost = 1;
     if (s.exact) {
-        ExactSearch search{&s.view, EXACT_NODES, 0, s.draws};
+        ExactSearch search{&s.view, EXACT_NODES, 0, s.draws, s.model.rules_like};
         s.totals[s.candidate] += exact_candidate_value(search, s.dealt, candidate);
         s.nodes += search.nodes;
         cost += search.nodes * TURNS_PER_NODE_TIMES_2 / 2;
     } else {
         Playout g = s.dealt;
         Random draws = s.draws;
-        cost = play_candidate(g, s.view.player, candidate, draws, WARY_SEATS);
+        cost = play_candidate(g, s.view.player, candidate, draws, wary_seats(s));
         int points[MAX_PLAYERS];
         score_playout(g, points);
         s.totals[s.candidate] += outcome_value(s.view, points);
@@ -68,7 +94,7 @@ int weigh_next(MaestroSearch &s)
     if (++s.candidate == s.list.count) {
         s.candidate = 0;
         if (++s.deal < s.deals)
-            next_deal(s);
+            cost += next_deal(s);
     }
     return cost;
 }
@@ -90,12 +116,15 @@ void reset_maestro_state(void)
     maestro_search = MaestroSearch{};
 }
 
-void maestro_begin(const PlayerView &view, bool steal)
+void maestro_begin(const PlayerView &view, bool steal, const SeenMoves *seen)
 {
     MaestroSearch &s = maestro_search;
     s = MaestroSearch{};
     s.view = view;
     s.steal = steal;
+    model_seats(view, seen, s.model);
+    // Maestro's own moves are never modelled.
+    s.model.rules_like &= ~(1u << view.player);
     build_root(view, s.root);
     // Step 1. Experto's candidates; with one or none there is nothing to weigh.
     s.any = steal ? list_steal_candidates(s.root.base.at, s.list)
@@ -143,17 +172,17 @@ void maestro_move_result(MoveChoice *choice)
     to_take(best.slots, &choice->take);
 }
 
-bool maestro_choose_steal_from(const PlayerView &view, TableTake *take)
+bool maestro_choose_steal_from(const PlayerView &view, TableTake *take, const SeenMoves *seen)
 {
-    maestro_begin(view, true);
+    maestro_begin(view, true, seen);
     while (!maestro_think(THINK_WHOLE)) {
     }
     return maestro_steal_result(take);
 }
 
-void maestro_choose_move_from(const PlayerView &view, MoveChoice *choice)
+void maestro_choose_move_from(const PlayerView &view, MoveChoice *choice, const SeenMoves *seen)
 {
-    maestro_begin(view, false);
+    maestro_begin(view, false, seen);
     while (!maestro_think(THINK_WHOLE)) {
     }
     maestro_move_result(choice);
@@ -163,21 +192,21 @@ static bool maestro_choose_steal(int player, TableTake *take)
 {
     PlayerView view;
     build_player_view(player, &view);
-    return maestro_choose_steal_from(view, take);
+    return maestro_choose_steal_from(view, take, &seen_moves);
 }
 
 static void maestro_choose_move(int player, MoveChoice *choice)
 {
     PlayerView view;
     build_player_view(player, &view);
-    maestro_choose_move_from(view, choice);
+    maestro_choose_move_from(view, choice, &seen_moves);
 }
 
 static void maestro_begin_choice(int player, bool steal)
 {
     PlayerView view;
     build_player_view(player, &view);
-    maestro_begin(view, steal);
+    maestro_begin(view, steal, &seen_moves);
 }
 
 static bool maestro_chosen(MoveChoice *choice)

@@ -2,6 +2,7 @@
 #include "game/dice.h"
 #include "game/events.h"
 #include "game/output.h"
+#include "game/seen_moves.h"
 #include "game/sequence.h"
 
 enum { SHUFFLE_SWAPS = 10000 };  // two draws of the dice each
@@ -21,6 +22,7 @@ static void deal_hands(void)
 void new_hand(void)
 {
     game.opening_pending = 1;
+    reset_seen_moves();
     for (Card &card : game.table)
         card.suit = EMPTY_SUIT;
     for (auto &hand : game.hands)

@@ -3,6 +3,7 @@
 // computer player's turn, each of its moves shown before it is carried out.
 #include "game/achievement_ids.h"
 #include "game/events.h"
+#include "game/seen_moves.h"
 #include "game/sequence.h"
 
 const ComputerPlayer *seat_players[MAX_PLAYERS];
@@ -100,6 +101,7 @@ bool play_move(int player, const MoveChoice &move)
         const int slot = first_empty_table_slot();
         if (slot < 0)
             return false;
+        note_seen_move(player, move);
         game.table[slot] = card;
         game.table[slot].extra_mark = 0;
         card.suit = EMPTY_SUIT;
@@ -108,6 +110,7 @@ bool play_move(int player, const MoveChoice &move)
     }
     // The played card leaves its slot marked, as it is shown face up while its capture is on screen; a
     // saved match keeps that mark in the empty slot until the next deal.
+    note_seen_move(player, move);
     card.marked = 1;
     game.last_capturer = player;
     take_cards(player, move.take);

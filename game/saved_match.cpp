@@ -7,6 +7,7 @@
 #include "game/invariants.h"
 #include "game/options.h"
 #include "game/rules.h"
+#include "game/seen_moves.h"
 
 static const Envelope envelope = {"TOLVANDA PARTIDA\n", SAVED_MATCH_VERSION, FIRST_SAVED_MATCH_VERSION, "saved match",
                                   0};
@@ -21,6 +22,7 @@ namespace {
 struct Writer {
     std::vector<uint8_t> bytes;
     void u8(int32_t value) { bytes.push_back(static_cast<uint8_t>(value)); }
+    void s8(int8_t value) { u8(value); }
     void le32(uint32_t value) { put_le32(bytes, value); }
     void i32(int32_t value) { le32(static_cast<uint32_t>(value)); }
     void le64(uint64_t value)
@@ -53,6 +55,11 @@ struct Reader {
     {
         const uint8_t *in = take(1);
         field = in ? *in : 0;
+    }
+    void s8(int8_t &field)
+    {
+        const uint8_t *in = take(1);
+        field = static_cast<int8_t>(in ? *in : 0);
     }
     void le32(uint32_t &field)
     {
@@ -124,6 +131,25 @@ template <class Io> static void match_fields(Io &io, MatchSettings &rules, Dice 
         io.u8(flag);
 }
 
+// From version 3 on: the hand cards played this hand, as the seats saw them.
+template <class Io> static void seen_fields(Io &io, SeenMoves &seen)
+{
+    io.u8(seen.count);
+    for (int i = 0; i < seen.count && i < MAX_SEEN_MOVES; i++) {
+        SeenMove &m = seen.moves[i];
+        for (int8_t *field : {&m.player, &m.hand_slot, &m.card, &m.held, &m.deck_left, &m.cards_in_hands})
+            io.s8(*field);
+        for (int8_t &card : m.table)
+            io.s8(card);
+        for (int p = 0; p < MAX_PLAYERS; p++) {
+            io.s8(m.cards[p]);
+            io.s8(m.coins[p]);
+            io.s8(m.sevens[p]);
+        }
+        io.le32(m.taken);
+    }
+}
+
 // The key of the first option of rules that version 1 cannot hold, or NULL when it holds them all.
 static const char *beyond_first_version(const MatchSettings &rules)
 {
@@ -140,6 +166,8 @@ std::vector<uint8_t> encode_saved_match(const std::vector<uint8_t> &program_part
         written.version = FIRST_SAVED_MATCH_VERSION;
     Writer w{open_envelope(written)};
     match_fields(w, settings, dice, game);
+    if (written.version >= SEEN_MOVES_VERSION)
+        seen_fields(w, seen_moves);
     // The program's part, then the checksum of all before it.
     w.le32(static_cast<uint32_t>(program_part.size()));
     w.bytes.insert(w.bytes.end(), program_part.begin(), program_part.end());
@@ -159,7 +187,12 @@ bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std:
 
     // Step 2. The fields in the order they were written, then the program's part.
     SavedMatch &m = *out;
+    m.version = version;
     match_fields(r, m.settings, m.dice, m.game);
+    // Older files did not keep what was seen: a match resumed from one goes on as if nothing had been.
+    m.seen = SeenMoves{};
+    if (version >= SEEN_MOVES_VERSION)
+        seen_fields(r, m.seen);
     uint32_t program_size;
     r.le32(program_size);
     if (r.ok && (program_size > MAX_PROGRAM_PART || program_size != r.left)) {
@@ -176,6 +209,10 @@ bool decode_saved_match(const uint8_t *bytes, size_t size, SavedMatch *out, std:
     const std::string unsound = check_match_state(m.game, m.settings);
     if (!unsound.empty()) {
         *error = "an impossible match: " + unsound;
+        return false;
+    }
+    if (const char *fault = seen_moves_fault(m.seen, m.settings)) {
+        *error = std::string("an impossible match: ") + fault;
         return false;
     }
     const char *beyond = beyond_first_version(m.settings);
@@ -196,6 +233,7 @@ void restore_saved_match(const SavedMatch &saved)
 {
     game = saved.game;
     settings = saved.settings;
+    seen_moves = saved.seen;
     restore_dice(saved.dice);
     resume_invariant_checks();
     // A match is saved at the start of a step: whatever was being shown is played again from there.

@@ -8,17 +8,22 @@
 #include <vector>
 
 #include "game/dice.h"
+#include "game/seen_moves.h"
 #include "game/state.h"
 
-// Version 2 holds every value of the table of options; a match whose settings version 1 held (the values
-// the first program knew: every rule set but the third) is still written as version 1, for that program.
-enum { SAVED_MATCH_VERSION = 2, FIRST_SAVED_MATCH_VERSION = 1 };
+// Version 2 holds every value of the table of options; version 3 adds the moves seen this hand, which
+// Maestro reads. A match whose settings version 1 held (the values the first program knew: every rule set
+// but the third, Normal and Experto) is still written as version 1, for that program, and anything else
+// as version 3; version 2 is still read, with nothing seen.
+enum { SAVED_MATCH_VERSION = 3, SEEN_MOVES_VERSION = 3, FIRST_SAVED_MATCH_VERSION = 1 };
 
 // A decoded saved match, not yet put in play.
 struct SavedMatch {
     GameState game;
     MatchSettings settings;
     Dice dice;
+    SeenMoves seen;  // empty from a file older than version 3
+    uint32_t version;
     std::vector<uint8_t> program_part;  // what the program keeps beside the rules (the game: its hint), as it wrote it
 };
 

@@ -3,6 +3,7 @@
 
 #include "game/options.h"
 #include "game/rules.h"
+#include "game/seen_moves.h"
 
 static GameState program_start_state(void)
 {
@@ -32,6 +33,7 @@ void reset_game_state(void)
 {
     game = program_start_state();
     settings = program_start_settings();
+    reset_seen_moves();
     reset_turn_sequence();
 }
 

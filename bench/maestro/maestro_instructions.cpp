@@ -16,13 +16,13 @@ namespace {
 bool by_items = false;
 
 // The decision begun, then thought through: in one go, or one unit a slice with a dump after each.
-void decide(const PlayerView &view, bool steal)
+void decide(const PlayerView &view, bool steal, const SeenMoves *seen)
 {
     if (!by_items) {
         CALLGRIND_ZERO_STATS;
         CALLGRIND_TOGGLE_COLLECT;
     }
-    maestro_begin(view, steal);
+    maestro_begin(view, steal, seen);
     bool done = false;
     while (!done) {
         if (by_items) {
@@ -60,10 +60,10 @@ int main(int argc, char **argv)
         // playout's slice is one playout.
         if (by_items && (view.player_count != 2 || view.deck_left != 0))
             continue;
-        decide(view, true);
+        decide(view, true, &positions[i].seen);
         TableTake take;
         played += maestro_steal_result(&take);
-        decide(view, false);
+        decide(view, false, &positions[i].seen);
         MoveChoice choice;
         maestro_move_result(&choice);
         if (!by_items)

@@ -68,7 +68,7 @@ struct Thought {
 
 Thought think_in_slices(const PlayerView &view, bool steal, int slice)
 {
-    maestro_begin(view, steal);
+    maestro_begin(view, steal, nullptr);
     int slices = 0;
     while (!maestro_think(slice))
         slices++;
@@ -224,17 +224,17 @@ TEST(Maestro, ExactSearchAgreesWithMinimaxAndStopsWhereItsBudgetEnds)
         PlayerView view;
         random_ending(rng, g, view);
         const int value = minimax(view, g, true);
-        ExactSearch whole{&view, 1 << 30, 0, Random{1}};
+        ExactSearch whole{&view, 1 << 30, 0, Random{1}, 0};
         ASSERT_EQ(exact_value(whole, g, true, -EXACT_INFINITY, EXACT_INFINITY), value) << i;
         // A window around the value gives it; one above it gives a bound at or below the window.
-        ExactSearch windowed{&view, 1 << 30, 0, Random{1}};
+        ExactSearch windowed{&view, 1 << 30, 0, Random{1}, 0};
         EXPECT_EQ(exact_value(windowed, g, true, value - 1, value + 1), value) << i;
-        ExactSearch above{&view, 1 << 30, 0, Random{1}};
+        ExactSearch above{&view, 1 << 30, 0, Random{1}, 0};
         EXPECT_LE(exact_value(above, g, true, value + 5, value + 9), value + 5) << i;
         // Cut short, the answer is the same on every run, and no more nodes are spent than allowed.
         const int budget = whole.nodes / 2;
-        ExactSearch first{&view, budget, 0, Random{7}};
-        ExactSearch second{&view, budget, 0, Random{7}};
+        ExactSearch first{&view, budget, 0, Random{7}, 0};
+        ExactSearch second{&view, budget, 0, Random{7}, 0};
         EXPECT_EQ(exact_value(first, g, true, -EXACT_INFINITY, EXACT_INFINITY),
                   exact_value(second, g, true, -EXACT_INFINITY, EXACT_INFINITY))
             << i;

@@ -41,6 +41,7 @@ inline void restore(const MatchPosition &position)
 {
     game = position.state;
     settings = position.match;
+    seen_moves = position.seen;
 }
 
 inline bool same_take(const TableTake &a, const TableTake &b)

@@ -111,7 +111,7 @@ TEST_F(SavedGameTest, SeguirIsOfferedOnlyForASoundFileAndABadOneIsMovedAside)
         {"an empty file", true, {}, false, "not a saved match"},
         {"cut short", true, std::vector<uint8_t>(sound.begin(), sound.begin() + 100), false, "damaged (checksum)"},
         {"one bit changed", true, flipped, false, "damaged (checksum)"},
-        {"another version", true, other_version, false, "version 9, this game reads 1 to 2"},
+        {"another version", true, other_version, false, "version 9, this game reads 1 to 3"},
         {"text", true, std::vector<uint8_t>(10000, 'x'), false, "not a saved match"},
     };
     for (const auto &c : cases) {

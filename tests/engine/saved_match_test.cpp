@@ -21,6 +21,7 @@ static int checkpoints_left;
 static std::vector<uint8_t> taken;
 static GameState taken_game;
 static Dice taken_dice;
+static SeenMoves taken_seen;
 
 static void take_at_checkpoint(void)
 {
@@ -28,6 +29,7 @@ static void take_at_checkpoint(void)
         taken = encode_saved_match({7, 8, 9});
         taken_game = game;
         taken_dice = dice;
+        taken_seen = seen_moves;
     }
 }
 
@@ -50,6 +52,22 @@ static bool same_game(const GameState &a, const GameState &b)
     return std::memcmp(&a, &b, sizeof a) == 0;  // every field is an int32_t: no padding
 }
 
+// Field by field: a seen move has padding.
+static bool same_seen(const SeenMoves &a, const SeenMoves &b)
+{
+    if (a.count != b.count)
+        return false;
+    for (int i = 0; i < a.count; i++) {
+        const SeenMove &x = a.moves[i], &y = b.moves[i];
+        if (x.player != y.player || x.hand_slot != y.hand_slot || x.card != y.card || x.held != y.held ||
+            x.deck_left != y.deck_left || x.cards_in_hands != y.cards_in_hands || x.taken != y.taken ||
+            std::memcmp(x.table, y.table, sizeof x.table) != 0 || std::memcmp(x.cards, y.cards, sizeof x.cards) != 0 ||
+            std::memcmp(x.coins, y.coins, sizeof x.coins) != 0 || std::memcmp(x.sevens, y.sevens, sizeof x.sevens) != 0)
+            return false;
+    }
+    return true;
+}
+
 TEST(SavedMatch, EverySettingComesBackAsItWas)
 {
     for (int players = 2; players <= 4; players++)
@@ -63,13 +81,16 @@ TEST(SavedMatch, EverySettingComesBackAsItWas)
                     for (int at : {3, 25 + players * 3}) {
                         save_at_checkpoint(chosen, at);
                         ASSERT_FALSE(taken.empty()) << name;
-                        // The third rule set needs version 2; every other match is written as version 1.
-                        EXPECT_EQ(taken[17], rules == RULES_NO_STEALS ? 2 : 1) << name;
+                        // The third rule set needs version 3; every other match is written as version 1.
+                        EXPECT_EQ(taken[17], rules == RULES_NO_STEALS ? 3 : 1) << name;
                         SavedMatch saved;
                         std::string error;
                         ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error))
                             << name << ": " << error;
                         EXPECT_TRUE(same_game(saved.game, taken_game)) << name;
+                        if (rules == RULES_NO_STEALS) {
+                            EXPECT_TRUE(same_seen(saved.seen, taken_seen)) << name;
+                        }
                         EXPECT_EQ(std::memcmp(&saved.settings, &chosen, sizeof chosen), 0) << name;
                         EXPECT_EQ(saved.dice.seed, 1234u) << name;
                         EXPECT_EQ(saved.dice.draws, taken_dice.draws) << name;
@@ -209,20 +230,20 @@ TEST(SavedMatch, DamagedFilesAreRefused)
              return b;
          }(),
          "damaged (checksum)"},
-        {"version 3",
+        {"version 4",
          [&] {
              auto b = good;
-             b[17] = 3;
+             b[17] = 4;
              return b;
          }(),
-         "version 3, this game reads 1 to 2"},
+         "version 4, this game reads 1 to 3"},
         {"version 0",
          [&] {
              auto b = good;
              b[17] = 0;
              return b;
          }(),
-         "version 0, this game reads 1 to 2"},
+         "version 0, this game reads 1 to 3"},
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(decode_saved_match(c.bytes.data(), c.bytes.size(), &saved, &error)) << c.name;
@@ -252,9 +273,25 @@ TEST(SavedMatch, TheBytesOnPlayersCardsStayTheSame)
     EXPECT_EQ(crc32_of(taken.data(), taken.size() - 4), 0x246fd737u);
 }
 
+// The bytes of a version-3 file with what was seen cut out and the version byte set to version, the
+// checksum made right: a file of an older version, as that version wrote it.
+static std::vector<uint8_t> without_seen(const std::vector<uint8_t> &bytes, int seen_count, int version)
+{
+    // The program's part of three bytes and its length, then the checksum, follow what was seen.
+    const size_t seen_size = 1 + static_cast<size_t>(seen_count) * 43, after = 4 + 3 + 4;
+    std::vector<uint8_t> b(bytes.begin(), bytes.end() - static_cast<long>(after + seen_size));
+    b.insert(b.end(), bytes.end() - static_cast<long>(after), bytes.end() - 4);
+    b[17] = static_cast<uint8_t>(version);
+    const uint32_t crc = crc32_of(b.data(), b.size());
+    for (int i = 0; i < 4; i++)
+        b.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+    return b;
+}
+
 // Version 1, as the game wrote it before the third rule set, still loads and is written again byte for
-// byte; a match of the third rule set or the third level goes round as version 2, and is refused in a
-// version-1 file by the option version 1 lacks.
+// byte; a match of the third rule set or the third level goes round as version 3, with the moves seen
+// this hand. Version 2 held the same but those moves: it loads with nothing seen. A version-1 file is
+// refused by the option version 1 lacks.
 TEST(SavedMatch, BothVersionsRead)
 {
     std::ifstream file(TOLVANDA_SOURCE_DIR "/tests/engine/fixtures/saved_match_v1.sav", std::ios::binary);
@@ -282,19 +319,22 @@ TEST(SavedMatch, BothVersionsRead)
     };
     for (const auto &c : beyond) {
         save_at_checkpoint(c.chosen, 20);
-        ASSERT_EQ(taken[17], 2) << c.name;
+        ASSERT_EQ(taken[17], 3) << c.name;
         ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error)) << c.name << ": " << error;
         EXPECT_EQ(std::memcmp(&saved.settings, &c.chosen, sizeof c.chosen), 0) << c.name;
         EXPECT_TRUE(same_game(saved.game, taken_game)) << c.name;
+        ASSERT_GT(saved.seen.count, 0) << c.name;
+        EXPECT_TRUE(same_seen(saved.seen, taken_seen)) << c.name;
         reset_game_state();
         restore_saved_match(saved);
         EXPECT_EQ(encode_saved_match({7, 8, 9}), taken) << c.name;
 
-        std::vector<uint8_t> as_first = taken;
-        as_first[17] = 1;
-        const uint32_t crc = crc32_of(as_first.data(), as_first.size() - 4);
-        for (int i = 0; i < 4; i++)
-            as_first[as_first.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        const std::vector<uint8_t> second = without_seen(taken, saved.seen.count, 2);
+        ASSERT_TRUE(decode_saved_match(second.data(), second.size(), &saved, &error)) << c.name << ": " << error;
+        EXPECT_TRUE(same_game(saved.game, taken_game)) << c.name;
+        EXPECT_EQ(saved.seen.count, 0) << c.name;
+
+        const std::vector<uint8_t> as_first = without_seen(taken, taken_seen.count, 1);
         EXPECT_FALSE(decode_saved_match(as_first.data(), as_first.size(), &saved, &error)) << c.name;
         EXPECT_EQ(error, std::string("an impossible match: ") + c.lacking + " of version 2 in a version-1 file")
             << c.name;

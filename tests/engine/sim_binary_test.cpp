@@ -367,13 +367,13 @@ static const struct PinnedLog {
     {22u, 4, 11, 2, 2, "lay", 0x526476c359b9627full, "expert"},
     // Maestro at every seat, at the other seats, at seat 0 against Experto or Normal: every player count
     // and rule set.
-    {41u, 2, 11, 0, 2, "maestro", 0xeb86ba6070014875ull, "maestro"},
-    {42u, 3, 11, 1, 2, "normal", 0xc2ec290e86c3ed65ull, "maestro"},
-    {43u, 4, 11, 0, 2, "lay", 0x6cdb4ca5d3718d6dull, "maestro"},
-    {44u, 2, 21, 2, 2, "lay", 0xdad3b50811969d35ull, "maestro"},
-    {45u, 3, 11, 2, 2, "maestro", 0xfbffbb9b1797741aull, "expert"},
-    {46u, 4, 11, 1, 2, "maestro", 0xa26e275e1a96941bull},
-    {47u, 2, 11, 1, 2, "maestro", 0x5f4768cdccbf26f3ull},
+    {41u, 2, 11, 0, 2, "maestro", 0xbad90c7bec4a265bull, "maestro"},
+    {42u, 3, 11, 1, 2, "normal", 0x6b1db7092bfddfeull, "maestro"},
+    {43u, 4, 11, 0, 2, "lay", 0xbfd87534d4dc8a4ull, "maestro"},
+    {44u, 2, 21, 2, 2, "lay", 0x1cdcb032204d980dull, "maestro"},
+    {45u, 3, 11, 2, 2, "maestro", 0xb8a21e9d2a0c0c8ull, "expert"},
+    {46u, 4, 11, 1, 2, "maestro", 0x459c7253adf5bc57ull},
+    {47u, 2, 11, 1, 2, "maestro", 0x21b6d218f2934b2dull},
 };
 
 static std::string pinned_args(const PinnedLog &c)

@@ -12,6 +12,7 @@
 #include "game/players.h"
 #include "game/rules.h"
 #include "game/saved_match.h"
+#include "game/seen_moves.h"
 
 static long interrupt_every;
 static long moves_since;  // hand cards played since the last interruption
@@ -33,6 +34,7 @@ static void interrupt_at_checkpoint(void)
     moves_since = 0;
     interruptions++;
     const std::vector<uint8_t> bytes = encode_saved_match(std::vector<uint8_t>());
+    const SeenMoves remembered = seen_moves;
 
     // Everything the rules and the players hold is dropped, the dice reseeded elsewhere.
     reset_game_state();
@@ -49,6 +51,11 @@ static void interrupt_at_checkpoint(void)
         exit(4);
     }
     restore_saved_match(saved);
+    // A match at the levels the first program knew is written as version 1, which keeps nothing seen:
+    // none of its computer seats reads it. Seat 0 here may be Maestro, standing for the human, who
+    // remembers the hand through a save.
+    if (saved.version < SEEN_MOVES_VERSION)
+        seen_moves = remembered;
     seat_computer_players(level_player(settings.level));
 }
 

@@ -9,12 +9,14 @@
 #include "game/dice.h"
 #include "game/output.h"
 #include "game/rules.h"
+#include "game/seen_moves.h"
 #include "tools/sim/play_loop.h"
 
 struct MatchPosition {
     GameState state;
     MatchSettings match;
     int mover;
+    SeenMoves seen;  // what the seats had seen played this hand
 };
 
 inline std::vector<MatchPosition> &kept_positions()
@@ -28,7 +30,7 @@ inline void keep_match_position(const MoveEvent *event)
 {
     if (event->kind != EVENT_CAPTURE && event->kind != EVENT_LAY)
         return;
-    MatchPosition position{game, settings, event->player};
+    MatchPosition position{game, settings, event->player, seen_moves};
     for (Card &card : position.state.table)
         card.marked = 0;
     kept_positions().push_back(position);

@@ -1,0 +1,39 @@
+// What Maestro learns of the other seats from the hand cards seen played this hand: which seats play as
+// the rules' player does, and how far a deal of the unseen cards strays from what their play this
+// round showed of their hands.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/expert.h"
+#include "ai/playout.h"
+#include "game/seen_moves.h"
+
+enum {
+    // A seat is taken for the rules' player once this many of its moves this hand were checked, in
+    // rounds whose cards are all known, and it made the rules' choice in every one: about two rounds.
+    RULES_LIKE_MOVES = 6,
+    // The others' moves of one round: three each.
+    MAX_ROUND_SEEN = (MAX_PLAYERS - 1) * HAND_SLOTS,
+};
+
+struct SeatModel {
+    uint32_t rules_like;                 // bit p: seat p plays as the rules' player
+    SeenMove round[MAX_ROUND_SEEN];      // the other seats' moves this round, oldest first
+    int32_t round_count;
+};
+
+// The model of the seats seen by view's player, from seen (nullptr: nothing seen).
+void model_seats(const PlayerView &view, const SeenMoves *seen, SeatModel &model);
+
+// Whether the move seen is the one the rules' player makes with hand (by slot) in its place.
+bool rules_choice(const SeenMove &move, const int8_t *hand, int players);
+
+struct Misfits {
+    int rules_like;  // moves of rules-like seats the deal makes unlike the rules' player's
+    int others;      // the same for the other seats
+    int checked;     // moves checked, each about a turn of a playout's work
+};
+
+// The moves seen this round, checked against the hands the deal gives their seats.
+Misfits deal_misfits(const SeatModel &model, const Playout &dealt);
