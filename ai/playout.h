@@ -44,7 +44,8 @@ void pass(Playout &g);
 void deal_playout_round(Playout &g);
 // Plays on from the player to move until the hand is over, dealing the later rounds from the deck; wary:
 // the seats (bit p for seat p) that move as wary_move does. Returns the work it took, in turns of the
-// rules' player: a wary turn costs about WARY_TURN_WORK of them.
+// rules' player: a wary turn counts WARY_TURN_WORK of them, what one cost when Maestro's budget was set
+// (less than two since its cards are carried from turn to turn).
 enum { WARY_TURN_WORK = 3 };
 int play_to_hand_end(Playout &g, Random &random, uint32_t wary = 0);
 // The leftovers to the last capturer, then the hand's points by side, as the rules score them.
