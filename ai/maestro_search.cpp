@@ -11,9 +11,10 @@ MaestroSearch maestro_search;
 namespace {
 
 enum {
-    // Playouts per decision, shared among the candidates: twice Experto's. A wary playout costs about
-    // three plain ones, and four times Experto's of them (61.5% against Experto, README) did not show
-    // above twice (60.0%) by more than the noise, at twice the cost.
+    // Playouts per decision, shared among the candidates: twice Experto's. Four times Experto's wary
+    // playouts (61.5% against Experto, README) did not show above twice (60.0%) by more than the noise,
+    // at twice the cost, which is over a move's budget on the handheld even with wary turns under two
+    // plain ones.
     PLAYOUT_BUDGET = 960,
     MIN_DEALS = 48,
     MAX_DEALS = 480,
@@ -123,8 +124,6 @@ void maestro_begin(const PlayerView &view, bool steal, const SeenMoves *seen)
     s.view = view;
     s.steal = steal;
     model_seats(view, seen, s.model);
-    // Maestro's own moves are never modelled.
-    s.model.rules_like &= ~(1u << view.player);
     build_root(view, s.root);
     // Step 1. Experto's candidates; with one or none there is nothing to weigh.
     s.any = steal ? list_steal_candidates(s.root.base.at, s.list)

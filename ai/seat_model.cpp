@@ -92,7 +92,10 @@ void model_seats(const PlayerView &view, const SeenMoves *seen, SeatModel &model
     int unlike[MAX_PLAYERS] = {};
     for (int i = 0; i < count; i++) {
         const SeenMove &move = seen->moves[i];
-        if (move.player == view.player || move.player < 0 || move.player >= view.player_count)
+        // A partner's moves are left alone: weighing its deals as if it were the rules' player cost
+        // Maestro's team (52.7% against Experto's, 54.0% without, four players).
+        if (move.player < 0 || move.player >= view.player_count ||
+            side_of(move.player, view.player_count) == side_of(view.player, view.player_count))
             continue;
         if (move.deck_left == view.deck_left) {
             // This round: the mover's other cards are still to be guessed.

@@ -1,6 +1,6 @@
-// What Maestro learns of the other seats from the hand cards seen played this hand: which seats play as
-// the rules' player does, and how far a deal of the unseen cards strays from what their play this
-// round showed of their hands.
+// What Maestro learns of the other side's seats from the hand cards seen played this hand: which of them
+// play as the rules' player does, and how far a deal of the unseen cards strays from what their play
+// this round showed of their hands.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +11,18 @@
 
 enum {
     // A seat is taken for the rules' player once this many of its moves this hand were checked, in
-    // rounds whose cards are all known, and it made the rules' choice in every one: about two rounds.
-    RULES_LIKE_MOVES = 6,
+    // rounds whose cards are all known, and it made the rules' choice in every one: three rounds. Experto
+    // makes another choice in about one move in five, so it passes six moves one time in four, and
+    // taken for the rules' player it was played worse (52.9% against 55.5% with four players); with two
+    // players six and nine were alike (91.0% and 91.1% against Normal, 60.5% and 59.8% against Experto).
+    RULES_LIKE_MOVES = 9,
     // The others' moves of one round: three each.
     MAX_ROUND_SEEN = (MAX_PLAYERS - 1) * HAND_SLOTS,
 };
 
 struct SeatModel {
-    uint32_t rules_like;                 // bit p: seat p plays as the rules' player
-    SeenMove round[MAX_ROUND_SEEN];      // the other seats' moves this round, oldest first
+    uint32_t rules_like;             // bit p: seat p plays as the rules' player
+    SeenMove round[MAX_ROUND_SEEN];  // the other side's moves this round, oldest first
     int32_t round_count;
 };
 

@@ -52,8 +52,9 @@ const char *seen_moves_fault(const SeenMoves &seen, const MatchSettings &rules)
     for (int i = 0; i < seen.count; i++) {
         const SeenMove &m = seen.moves[i];
         if (!within(m.player, 0, rules.player_count - 1) || !within(m.hand_slot, 0, HAND_SLOTS - 1) ||
-            !within(m.card, 0, DECK_SIZE - 1) || !within(m.held, 1, (1 << HAND_SLOTS) - 1) || !(m.held >> m.hand_slot & 1) ||
-            !within(m.deck_left, 0, DECK_SIZE) || !within(m.cards_in_hands, 1, MAX_PLAYERS * HAND_SLOTS))
+            !within(m.card, 0, DECK_SIZE - 1) || !within(m.held, 1, (1 << HAND_SLOTS) - 1) ||
+            !(m.held >> m.hand_slot & 1) || !within(m.deck_left, 0, DECK_SIZE) ||
+            !within(m.cards_in_hands, 1, MAX_PLAYERS * HAND_SLOTS))
             return "a seen move that no hand could make";
         for (int slot = 0; slot < TABLE_SLOTS; slot++)
             if (!within(m.table[slot], NO_CARD, DECK_SIZE - 1) || (m.taken >> slot & 1 && m.table[slot] == NO_CARD))

@@ -176,6 +176,46 @@ TEST(Playout, AHandPlayedOutFromItsDealEndsAsTheGamesDid)
     EXPECT_GT(compared, 0) << "some hands should go without a random discard";
 }
 
+// A hand played out carries the wary seats' counts of the cards still out from turn to turn; wary_move
+// alone counts them afresh. Both must play every hand alike, whichever seats are wary.
+TEST(Playout, AWaryHandPlayedOutIsTheHandPlayedATurnAtATime)
+{
+    play_matches();
+    for (uint32_t wary : {0xfu, 0x5u, 0x2u}) {
+        for (size_t i = 0; i < deals.size(); i += 1) {
+            game = deals[i].state;
+            settings = deals[i].match;
+            Playout whole = playout_of_game();
+            whole.to_move = deals[i].mover;
+            Playout turns = whole;
+            Random whole_draws{77}, turn_draws{77};
+            play_to_hand_end(whole, whole_draws, wary);
+            for (int stalled = 0; stalled < turns.at.players;) {
+                bool empty = true;
+                for (int card : turns.at.hands[turns.to_move])
+                    empty = empty && card == NO_CARD;
+                if (empty && turns.at.deck_left == 0)
+                    break;
+                if (empty)
+                    deal_playout_round(turns);
+                const bool stole = greedy_steal(turns, turns.to_move);
+                const bool played = wary >> turns.to_move & 1 ? wary_move(turns, turns.to_move, turn_draws)
+                                                              : greedy_move(turns, turns.to_move, turn_draws);
+                pass(turns);
+                stalled = stole || played ? 0 : stalled + 1;
+            }
+            ASSERT_EQ(whole_draws.state, turn_draws.state) << "hand " << i << ", wary " << wary;
+            for (int p = 0; p < whole.at.players; p++) {
+                EXPECT_EQ(whole.at.sheets[p].cards, turns.at.sheets[p].cards) << "hand " << i << ", wary " << wary;
+                EXPECT_EQ(whole.at.sheets[p].coins, turns.at.sheets[p].coins) << "hand " << i << ", wary " << wary;
+                EXPECT_EQ(whole.at.sheets[p].sweeps, turns.at.sheets[p].sweeps) << "hand " << i << ", wary " << wary;
+            }
+            EXPECT_EQ(whole.at.table_held, turns.at.table_held) << "hand " << i << ", wary " << wary;
+            EXPECT_EQ(whole.at.last_capturer, turns.at.last_capturer) << "hand " << i << ", wary " << wary;
+        }
+    }
+}
+
 // A steal open to player 1, the last card of each hand to play: the king of cups and the 5 of clubs laid
 // last. Under the simple and complete rules player 1 steals both, sweeping, and lays its 2 of cups, which
 // player 0's king of coins cannot take. Without steals the 2 is laid beside them and the king of coins

@@ -1,5 +1,5 @@
 // Maestro's model of the other seats: a seen move is judged against the rules' player's own choice, a
-// seat counts as playing so only after two whole rounds of such moves, and a deal that gives such a seat
+// seat counts as playing so only after three whole rounds of such moves, and a deal that gives such a seat
 // a hand it would have played otherwise this round is told apart.
 #include <vector>
 
@@ -43,7 +43,10 @@ TEST(SeatModel, AMoveIsTheRulesPlayersWhenItIsTheChoiceTheyMake)
     } cases[] = {
         {"a capture laid instead", {{0, C(5, 1)}}, {C(10, 1), C(2, 2), none()}, laid(1), false},
         {"the only capture", {{0, C(5, 1)}}, {C(10, 1), C(2, 2), none()}, captured(0, {0}), true},
-        {"the lighter of two captures", {{0, C(5, 0)}, {1, C(5, 1)}}, {C(10, 2), none(), none()}, captured(0, {1}),
+        {"the lighter of two captures",
+         {{0, C(5, 0)}, {1, C(5, 1)}},
+         {C(10, 2), none(), none()},
+         captured(0, {1}),
          false},
         {"the heavier, the coin", {{0, C(5, 0)}, {1, C(5, 1)}}, {C(10, 2), none(), none()}, captured(0, {0}), true},
         // Over fifteen with the king: the cascade lays the king, not the two.
@@ -85,7 +88,7 @@ std::vector<MatchPosition> seat1_positions(Seat0Policy seat0)
     return kept;
 }
 
-TEST(SeatModel, ASeatIsTakenForTheRulesPlayerOnlyAfterTwoWholeRoundsOfItsChoices)
+TEST(SeatModel, ASeatIsTakenForTheRulesPlayerOnlyAfterThreeWholeRoundsOfItsChoices)
 {
     const struct {
         const char *name;
@@ -101,9 +104,9 @@ TEST(SeatModel, ASeatIsTakenForTheRulesPlayerOnlyAfterTwoWholeRoundsOfItsChoices
             SeatModel model;
             model_seats(view, &seen_moves, model);
             EXPECT_EQ(model.rules_like & 2u, 0u) << "the viewer's own seat";
-            // Seat 0 has played two whole rounds of the hand from the third round on.
-            const bool third_round = view.deck_left <= DECK_SIZE - 4 - 3 * 2 * 3;
-            if (!third_round) {
+            // Seat 0 has played three whole rounds of the hand from the fourth round on.
+            const bool fourth_round = view.deck_left <= DECK_SIZE - 4 - 4 * 2 * 3;
+            if (!fourth_round) {
                 EXPECT_EQ(model.rules_like, 0u) << seat.name << ", deck " << view.deck_left;
                 continue;
             }
