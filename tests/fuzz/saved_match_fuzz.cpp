@@ -1,6 +1,7 @@
 // The reader of the saved match, on bytes in memory: as given (most fail the checksum), and with the
 // checksum made right so that the fields and the judgement of the match are reached.
 #include "game/saved_match.h"
+#include "game/seen_moves.h"
 #include "tests/fuzz/checksummed_input.h"
 
 #include <cstdlib>
@@ -18,7 +19,11 @@ static void check(const std::uint8_t *data, std::size_t size)
     }
     game = saved.game;
     settings = saved.settings;
+    seen_moves = saved.seen;
     dice = saved.dice;  // not replayed: a count near the limit would take half a minute
+    // Version 2 is read but no longer written: its matches go out as version 3.
+    if (saved.version == 2)
+        return;
     const std::vector<uint8_t> again = encode_saved_match(saved.program_part);
     if (again.size() != size || std::memcmp(again.data(), data, size) != 0)
         std::abort();
