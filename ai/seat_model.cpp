@@ -72,9 +72,11 @@ bool rules_choice(const SeenMove &move, const int8_t *hand, int players)
         const int rule = captures ? -1 : discard_by_rules(at, move.player);
         return !captures && (rule < 0 || rule == move.hand_slot);
     }
-    // A capture as heavy as the heaviest is theirs, whichever of the equals it is.
+    // A capture as heavy as the heaviest is theirs, whichever of the equals it is; best_capture left the
+    // entries weighed.
+    if (!captures)
+        return false;
     const CategoryFlags open = open_categories(at.sheets, at.players);
-    list_table(at, &open, &entries);
     int taken = 0;
     for (int k = 0; k < entries.count; k++)
         if (move.taken >> entries.slot[k] & 1)
