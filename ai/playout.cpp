@@ -429,11 +429,20 @@ int play_to_hand_end(Playout &g, Random &random, uint32_t wary)
                 carried.recheck = true;
             played = wary_turn(g, mover, random, carried);
         } else {
+            int8_t held[HAND_SLOTS];
+            for (int slot = 0; slot < HAND_SLOTS; slot++)
+                held[slot] = g.at.hands[mover][slot];
             played = greedy_move(g, mover, random);
-            // A wary turn keeps what it carries as it plays; the rules' player's among wary seats leaves
-            // it to be counted again.
+            // The rules' player's turn among wary seats: its card leaves what is carried, and whatever
+            // it or its steal took may have closed a category.
             if (wary != 0)
-                begin_carried(g, carried);
+                for (int slot = 0; slot < HAND_SLOTS; slot++)
+                    if (held[slot] != NO_CARD && g.at.hands[mover][slot] == NO_CARD) {
+                        take_out(carried.unplayed, held[slot], carried.weights);
+                        carried.recheck = true;
+                    }
+            if (stole)
+                carried.recheck = true;
         }
         work += is_wary ? WARY_TURN_WORK : 1;
         pass(g);

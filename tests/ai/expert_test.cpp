@@ -230,15 +230,7 @@ TEST(Expert, TakesWhatIsPlainlyBest)
         put_table(c.table);
         put_hand(1, c.hand[0], c.hand[1], c.hand[2]);
         put_hand(0, c.other[0], c.other[1], c.other[2]);
-        for (int i = 0; i < DECK_SIZE; i++)
-            game.captured[i] = 1;
-        for (const auto &hand : game.hands)
-            for (const Card &card : hand)
-                if (is_occupied(card))
-                    game.captured[card_index(card)] = 0;
-        for (const Card &card : game.table)
-            if (is_occupied(card))
-                game.captured[card_index(card)] = 0;
+        capture_all_but_held();
         game.sheets[1].points = c.points;
         game.sheets[0].points = c.other_points;
         settings.target_points = 21;

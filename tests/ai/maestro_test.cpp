@@ -115,15 +115,7 @@ TEST(Maestro, TakesTheWinningPoints)
     put_table({{0, C(7, 0)}, {1, C(2, 1)}, {2, C(6, 2)}});
     put_hand(1, C(8, 1), C(5, 3), C(7, 2));
     put_hand(0, C(8, 2), C(3, 2), C(10, 3));
-    for (int i = 0; i < DECK_SIZE; i++)
-        game.captured[i] = 1;
-    for (const auto &hand : game.hands)
-        for (const Card &card : hand)
-            if (is_occupied(card))
-                game.captured[card_index(card)] = 0;
-    for (const Card &card : game.table)
-        if (is_occupied(card))
-            game.captured[card_index(card)] = 0;
+    capture_all_but_held();
     game.sheets[1].points = 19;
     game.sheets[0].points = 18;
     settings.target_points = 21;

@@ -49,3 +49,18 @@ inline void put_hand(int player, Card slot0, Card slot1, Card slot2)
     game.hands[player][1] = slot1;
     game.hands[player][2] = slot2;
 }
+
+// Every card but those in the hands and on the table counted as captured this hand: a last round whose
+// every card is known to both players.
+inline void capture_all_but_held(void)
+{
+    for (int i = 0; i < DECK_SIZE; i++)
+        game.captured[i] = 1;
+    for (const auto &hand : game.hands)
+        for (const Card &card : hand)
+            if (is_occupied(card))
+                game.captured[card_index(card)] = 0;
+    for (const Card &card : game.table)
+        if (is_occupied(card))
+            game.captured[card_index(card)] = 0;
+}
