@@ -435,14 +435,12 @@ int play_to_hand_end(Playout &g, Random &random, uint32_t wary)
             played = greedy_move(g, mover, random);
             // The rules' player's turn among wary seats: its card leaves what is carried, and whatever
             // it or its steal took may have closed a category.
-            if (wary != 0)
+            if (wary != 0) {
                 for (int slot = 0; slot < HAND_SLOTS; slot++)
-                    if (held[slot] != NO_CARD && g.at.hands[mover][slot] == NO_CARD) {
+                    if (held[slot] != NO_CARD && g.at.hands[mover][slot] == NO_CARD)
                         take_out(carried.unplayed, held[slot], carried.weights);
-                        carried.recheck = true;
-                    }
-            if (stole)
                 carried.recheck = true;
+            }
         }
         work += is_wary ? WARY_TURN_WORK : 1;
         pass(g);

@@ -16,8 +16,8 @@ enum {
     // taken for the rules' player it was played worse (52.9% against 55.5% with four players); with two
     // players six and nine were alike (91.0% and 91.1% against Normal, 60.5% and 59.8% against Experto).
     RULES_LIKE_MOVES = 9,
-    // The others' moves of one round: three each.
-    MAX_ROUND_SEEN = (MAX_PLAYERS - 1) * HAND_SLOTS,
+    // The other side's moves of one round: two seats at most, three each.
+    MAX_ROUND_SEEN = 2 * HAND_SLOTS,
 };
 
 struct SeatModel {

@@ -40,6 +40,7 @@ TEST(SeatModel, AMoveIsTheRulesPlayersWhenItIsTheChoiceTheyMake)
         Card hand[HAND_SLOTS];
         MoveChoice move;
         bool rules;
+        bool last_play = false;  // the deck spent, seat 0 holding one card: the king is kept for the last play
     } cases[] = {
         {"a capture laid instead", {{0, C(5, 1)}}, {C(10, 1), C(2, 2), none()}, laid(1), false},
         {"the only capture", {{0, C(5, 1)}}, {C(10, 1), C(2, 2), none()}, captured(0, {0}), true},
@@ -54,12 +55,20 @@ TEST(SeatModel, AMoveIsTheRulesPlayersWhenItIsTheChoiceTheyMake)
         {"the cascade's lay", {{0, C(10, 3)}}, {C(10, 1), C(2, 1), none()}, laid(0), true},
         // Nothing in the cascade applies: the random pick may lay either card.
         {"a lay left to chance", {{0, C(2, 3)}}, {C(4, 1), C(6, 1), none()}, laid(1), true},
+        // The low sum would lay the three; the last play lays the king, for the leftovers.
+        {"the low sum's lay before the last play", {{0, C(1, 3)}}, {C(10, 1), C(3, 1), none()}, laid(1), true},
+        {"the low sum's lay at the last play", {{0, C(1, 3)}}, {C(10, 1), C(3, 1), none()}, laid(1), false, true},
+        {"the king at the last play", {{0, C(1, 3)}}, {C(10, 1), C(3, 1), none()}, laid(0), true, true},
     };
     for (const auto &c : cases) {
         clear_position(2);
         for (const TablePlace &place : c.table)
             game.table[place.slot] = place.card;
         put_hand(1, c.hand[0], c.hand[1], c.hand[2]);
+        if (c.last_play) {
+            put_hand(0, C(3, 2), none(), none());
+            game.next_card = DECK_SIZE;
+        }
         const int8_t hand[HAND_SLOTS] = {index_of(c.hand[0]), index_of(c.hand[1]), index_of(c.hand[2])};
         ASSERT_TRUE(play_move(1, c.move)) << c.name;
         ASSERT_EQ(seen_moves.count, 1) << c.name;

@@ -174,6 +174,36 @@ TEST(SavedMatch, ImpossibleMatchesAreRefusedByName)
     EXPECT_TRUE(decode_saved_match(sound.data(), sound.size(), &saved, &error)) << error;
 }
 
+// The moves seen this hand, which version 3 keeps, are refused too when no hand could have made them.
+TEST(SavedMatch, SeenMovesNoHandCouldMakeAreRefused)
+{
+    const struct {
+        const char *name;
+        void (*change)(SeenMove &first);
+        const char *error;
+    } cases[] = {
+        {"a card from a slot the mover did not hold",
+         [](SeenMove &m) { m.held = static_cast<int8_t>(m.held & ~(1 << m.hand_slot)); }, "no hand could make"},
+        {"a mover beyond the table", [](SeenMove &m) { m.player = 2; }, "no hand could make"},
+        {"a card out of range", [](SeenMove &m) { m.card = 40; }, "no hand could make"},
+        {"a take from an empty slot", [](SeenMove &m) { m.taken |= 1u << (TABLE_SLOTS - 1); }, "empty slot"},
+        {"a sheet of eleven coins", [](SeenMove &m) { m.coins[1] = 11; }, "sheets"},
+    };
+    for (const auto &c : cases) {
+        save_at_checkpoint(MatchSettings{2, 21, RULES_SIMPLE, LEVEL_MAESTRO}, 20);
+        SavedMatch saved;
+        std::string error;
+        ASSERT_TRUE(decode_saved_match(taken.data(), taken.size(), &saved, &error)) << error;
+        ASSERT_GT(saved.seen.count, 0);
+        restore_saved_match(saved);
+        c.change(seen_moves.moves[0]);
+        const std::vector<uint8_t> bytes = encode_saved_match({});
+        EXPECT_FALSE(decode_saved_match(bytes.data(), bytes.size(), &saved, &error)) << c.name;
+        EXPECT_EQ(error.rfind("an impossible match: a seen move", 0), 0u) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+}
+
 TEST(SavedMatch, DamagedFilesAreRefused)
 {
     save_at_checkpoint(MatchSettings{2, 31, RULES_SIMPLE, LEVEL_EXPERT}, 20);
