@@ -4,8 +4,8 @@
 // view, so both processors choose alike and the game's dice are untouched. The search goes on a slice at
 // a time, everything it needs between two slices in its record, so that how it is sliced never changes
 // what it chooses.
+#include "ai/expert_search.h"
 #include "ai/expert.h"
-#include "ai/look_ahead.h"
 #include "ai/playout.h"
 #include "game/rules.h"
 
@@ -23,40 +23,14 @@ enum {
     MAX_DEALS = 120,
 };
 
-// The search under way.
-struct Search {
-    PlayerView view;
-    Root root;
-    CandidateList list;
-    bool steal;       // the steal's choice, else the hand card's
-    bool has_choice;  // false: no steal to make, or no card in the hand
-    int deals;        // deals each candidate meets
-    int deal;         // deals done
-    int next;         // the candidate that meets the current deal next; 0: a new deal is due
-    int64_t totals[MAX_ROOT];
-    Random seeds;   // each deal's draws come from here
-    Random draws;   // the current deal's draws, the same for every candidate
-    Playout dealt;  // the current deal
-    bool done;
-};
-
-Search search;
-
-// The candidate whose playouts are worth most in total over the same deals; the first on ties.
-int best_of_totals(void)
-{
-    int best = 0;
-    for (int c = 1; c < search.list.count; c++)
-        if (search.totals[c] > search.totals[best])
-            best = c;
-    return best;
-}
+// The player's search and the coach's hint, one under way at once.
+ExpertSearch current;
 
 }  // namespace
 
 // Step 1 of every search: the candidates (ai/look_ahead.h), then the deals, the budget shared among them
 // within MIN_DEALS and MAX_DEALS, and the seed from the view; one candidate or none needs no playout.
-void expert_begin(const PlayerView &view, bool steal)
+void begin_search(ExpertSearch &search, const PlayerView &view, bool steal)
 {
     search.view = view;
     search.steal = steal;
@@ -74,40 +48,61 @@ void expert_begin(const PlayerView &view, bool steal)
     search.done = !search.has_choice || search.list.count <= 1;
 }
 
+int search_step(ExpertSearch &search, int *value)
+{
+    // Step 2. One deal of the unseen cards, and the draws that follow it.
+    if (search.next == 0) {
+        search.draws = Random{next_random(search.seeds) | 1u};
+        search.dealt = search.root.base;
+        deal_unseen(search.view, search.root, search.dealt, search.draws);
+    }
+    // Step 3. Every candidate meets the same deal and the same draws, so the differences between their
+    // totals are the moves'; each playout adds what its hand is worth to the view's side.
+    Playout g = search.dealt;
+    Random draws = search.draws;
+    const int work = play_candidate(g, search.view.player, search.list.items[search.next], draws);
+    int points[MAX_PLAYERS];
+    score_playout(g, points);
+    *value = outcome_value(search.view, points);
+    search.totals[search.next] += *value;
+    if (++search.next == search.list.count) {
+        search.next = 0;
+        search.done = ++search.deal == search.deals;
+    }
+    return work;
+}
+
+int best_of_totals(const ExpertSearch &search)
+{
+    int best = 0;
+    for (int c = 1; c < search.list.count; c++)
+        if (search.totals[c] > search.totals[best])
+            best = c;
+    return best;
+}
+
+void expert_begin(const PlayerView &view, bool steal)
+{
+    begin_search(current, view, steal);
+}
+
 bool expert_think(int work)
 {
-    while (!search.done && work > 0) {
-        // Step 2. One deal of the unseen cards, and the draws that follow it.
-        if (search.next == 0) {
-            search.draws = Random{next_random(search.seeds) | 1u};
-            search.dealt = search.root.base;
-            deal_unseen(search.view, search.root, search.dealt, search.draws);
-        }
-        // Step 3. Every candidate meets the same deal and the same draws, so the differences between
-        // their totals are the moves'; each playout adds what its hand is worth to the view's side.
-        Playout g = search.dealt;
-        Random draws = search.draws;
-        work -= play_candidate(g, search.view.player, search.list.items[search.next], draws);
-        int points[MAX_PLAYERS];
-        score_playout(g, points);
-        search.totals[search.next] += outcome_value(search.view, points);
-        if (++search.next == search.list.count) {
-            search.next = 0;
-            search.done = ++search.deal == search.deals;
-        }
-    }
-    return search.done;
+    int value;
+    while (!current.done && work > 0)
+        work -= search_step(current, &value);
+    return current.done;
 }
 
 bool expert_chosen(MoveChoice *choice)
 {
     *choice = MoveChoice{};
     choice->hand_slot = -1;
-    choice->kind = search.steal ? MOVE_STEAL : MOVE_HAND_CARD;
-    if (!search.has_choice)
+    choice->kind = current.steal ? MOVE_STEAL : MOVE_HAND_CARD;
+    if (!current.has_choice)
         return false;
     // Step 4. The greatest total; the first candidate, the rules' player's liking, on ties.
-    const Candidate &best = search.list.items[best_of_totals()];
+    const Candidate &best = current.list.items[best_of_totals(current)];
     choice->hand_slot = best.hand_slot;
     to_take(best.slots, &choice->take);
     return true;

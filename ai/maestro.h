@@ -6,6 +6,7 @@
 
 #include "ai/expert.h"
 #include "ai/look_ahead.h"
+#include "ai/move_table.h"
 #include "ai/playout.h"
 #include "ai/seat_model.h"
 
@@ -25,6 +26,7 @@ struct MaestroSearch {
     int64_t totals[MAX_ROOT];
     int32_t nodes;  // the exact search's, over the whole decision
     SeatModel model;
+    MoveTable table;  // filled before the first deal
 };
 
 extern MaestroSearch maestro_search;

@@ -60,11 +60,18 @@ int next_deal(MaestroSearch &s)
         deal_unseen(s.view, s.root, s.dealt, random);
         if (s.model.round_count == 0 || tries == MAX_DEAL_TRIES)
             break;
-        const Misfits misfits = deal_misfits(s.model, s.dealt);
+        const Misfits misfits = deal_misfits(s.model, s.dealt, s.table.move);
         work += misfits.checked;
         bool kept = misfits.rules_like == 0;
         for (int i = 0; i < misfits.others && kept; i++)
             kept = random_below(random, 256) < UNLIKE_KEPT;
+        if (kept && s.table.move >= 0) {
+            // The one card of the seat's hand the table is about: the deal gives it the only one it holds.
+            const int8_t *hand = s.dealt.at.hands[s.table.seen.player];
+            const int card = hand[0] != NO_CARD ? hand[0] : hand[1] != NO_CARD ? hand[1] : hand[2];
+            const int chance = card == NO_CARD ? 256 : table_kept(s.table, card);
+            kept = chance >= 256 || random_below(random, 256) < chance;
+        }
         if (kept)
             break;
     }
@@ -115,12 +122,14 @@ const Candidate &best_candidate(const MaestroSearch &s)
 void reset_maestro_state(void)
 {
     maestro_search = MaestroSearch{};
+    maestro_search.table.move = -1;
 }
 
 void maestro_begin(const PlayerView &view, bool steal, const SeenMoves *seen)
 {
     MaestroSearch &s = maestro_search;
     s = MaestroSearch{};
+    s.table.move = -1;
     s.view = view;
     s.steal = steal;
     model_seats(view, seen, s.model);
@@ -139,15 +148,27 @@ void maestro_begin(const PlayerView &view, bool steal, const SeenMoves *seen)
         s.deals = s.deals < MIN_DEALS ? MIN_DEALS : s.deals > MAX_DEALS ? MAX_DEALS : s.deals;
     }
     s.seeds = Random{view_seed(view, steal ? 3 : 4)};
-    next_deal(s);
+    // With the deck spent the one deal there is gives every card where it is: nothing to ask.
+    if (!steal && !s.exact && seen != nullptr)
+        begin_move_table(s.table, view, *seen, s.model);
+    if (move_table_full(s.table))
+        next_deal(s);
 }
 
 bool maestro_think(int work)
 {
     MaestroSearch &s = maestro_search;
     int spent = 0;
-    while (s.deal < s.deals && spent < work)
-        spent += weigh_next(s);
+    while (s.deal < s.deals && spent < work) {
+        if (move_table_full(s.table)) {
+            spent += weigh_next(s);
+            continue;
+        }
+        // Step 3 before the deals: the other seat's latest move asked of Experto, card by card.
+        spent += fill_move_table(s.table, work - spent);
+        if (move_table_full(s.table))
+            spent += next_deal(s);
+    }
     return s.deal >= s.deals;
 }
 

@@ -116,10 +116,12 @@ void model_seats(const PlayerView &view, const SeenMoves *seen, SeatModel &model
             model.rules_like |= 1u << p;
 }
 
-Misfits deal_misfits(const SeatModel &model, const Playout &dealt)
+Misfits deal_misfits(const SeatModel &model, const Playout &dealt, int skip)
 {
     Misfits misfits{};
     for (int i = 0; i < model.round_count; i++) {
+        if (i == skip)
+            continue;
         const SeenMove &move = model.round[i];
         int8_t hand[HAND_SLOTS];
         if (!hand_then(model.round, model.round_count, i, dealt.at.hands[move.player], hand))

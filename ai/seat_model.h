@@ -38,5 +38,6 @@ struct Misfits {
     int checked;     // moves checked, each about a turn of a playout's work
 };
 
-// The moves seen this round, checked against the hands the deal gives their seats.
-Misfits deal_misfits(const SeatModel &model, const Playout &dealt);
+// The moves seen this round but skip (an index in round; -1: none), checked against the hands the deal
+// gives their seats.
+Misfits deal_misfits(const SeatModel &model, const Playout &dealt, int skip = -1);
