@@ -91,7 +91,9 @@ void begin_move_table(MoveTable &table, const PlayerView &view, const SeenMoves 
         return;
     // The latest move of the round: in two-player hands, the other seat's latest.
     const int latest = model.round_count - 1;
-    if (latest < 0 || (model.rules_like >> model.round[latest].player & 1))
+    // A seat that has made only the rules' choices this hand is still most likely the rules' player,
+    // whose moves the rules' check reads exactly (Experto's tables there lost 0.7 points against Normal).
+    if (latest < 0 || !(model.strays >> model.round[latest].player & 1))
         return;
     if (!hand_but_one(model, latest, table.hand, &table.unknown_slot))
         return;

@@ -33,8 +33,8 @@ struct MoveTable {
 };
 
 // The table for the decision of view's player, two players only: the other seat's latest move this round
-// when one card of its hand then is still unknown and the seat is not taken for the rules' player. Else
-// move -1 and nothing to fill.
+// when one card of its hand then is still unknown and the seat has strayed from the rules' choice this
+// hand. Else move -1 and nothing to fill.
 void begin_move_table(MoveTable &table, const PlayerView &view, const SeenMoves &seen, const SeatModel &model);
 // Checks until work is spent or the table is full (move -1 again if it ran out of work); the work spent.
 int fill_move_table(MoveTable &table, int work);

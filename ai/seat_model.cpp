@@ -111,9 +111,12 @@ void model_seats(const PlayerView &view, const SeenMoves *seen, SeatModel &model
         checked[move.player]++;
         unlike[move.player] += !rules_choice(move, hand, view.player_count);
     }
-    for (int p = 0; p < view.player_count; p++)
+    for (int p = 0; p < view.player_count; p++) {
         if (checked[p] >= RULES_LIKE_MOVES && unlike[p] == 0)
             model.rules_like |= 1u << p;
+        if (unlike[p] > 0)
+            model.strays |= 1u << p;
+    }
 }
 
 Misfits deal_misfits(const SeatModel &model, const Playout &dealt, int skip)

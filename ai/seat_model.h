@@ -22,6 +22,7 @@ enum {
 
 struct SeatModel {
     uint32_t rules_like;             // bit p: seat p plays as the rules' player
+    uint32_t strays;                 // bit p: seat p made another choice in a round whose cards are known
     SeenMove round[MAX_ROUND_SEEN];  // the other side's moves this round, oldest first
     int32_t round_count;
 };

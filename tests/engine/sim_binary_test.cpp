@@ -367,13 +367,13 @@ static const struct PinnedLog {
     {22u, 4, 11, 2, 2, "lay", 0x526476c359b9627full, "expert"},
     // Maestro at every seat, at the other seats, at seat 0 against Experto or Normal: every player count
     // and rule set.
-    {41u, 2, 11, 0, 2, "maestro", 0x923b63bf6fa3a938ull, "maestro"},
+    {41u, 2, 11, 0, 2, "maestro", 0x7b33c67c80cacac1ull, "maestro"},
     {42u, 3, 11, 1, 2, "normal", 0x637ef5bb130627daull, "maestro"},
     {43u, 4, 11, 0, 2, "lay", 0xc6b66332ac118b94ull, "maestro"},
     {44u, 2, 21, 2, 2, "lay", 0xe338e32c9e6a1f60ull, "maestro"},
     {45u, 3, 11, 2, 2, "maestro", 0xb8a21e9d2a0c0c8ull, "expert"},
     {46u, 4, 11, 1, 2, "maestro", 0x83b057db9df41badull},
-    {47u, 2, 11, 1, 2, "maestro", 0x1b4c77b0b94cec59ull},
+    {47u, 2, 11, 1, 2, "maestro", 0x4b08adb4a5fe7409ull},
 };
 
 static std::string pinned_args(const PinnedLog &c)
