@@ -30,7 +30,7 @@ TEST(Maestro, HiddenCardsNeverChangeTheChoice)
 {
     std::mt19937 rng(5);
     const std::vector<MatchPosition> &positions = match_positions();
-    int hidden_differences = 0;
+    int hidden_differences = 0, tabled = 0;
     // Every third move keeps the test short; they still span every player count and both searches.
     for (size_t i = 0; i < positions.size(); i += 3) {
         restore(positions[i]);
@@ -38,6 +38,7 @@ TEST(Maestro, HiddenCardsNeverChangeTheChoice)
         MoveChoice move;
         TableTake steal;
         maestro_player.choose_move(mover, &move);
+        tabled += maestro_search.table.move >= 0;
         const bool steals = maestro_player.choose_steal(mover, &steal);
         ASSERT_GE(move.hand_slot, 0);
         ASSERT_TRUE(is_occupied(game.hands[mover][move.hand_slot]));
@@ -56,6 +57,7 @@ TEST(Maestro, HiddenCardsNeverChangeTheChoice)
         }
     }
     EXPECT_GT(hidden_differences, 0);
+    EXPECT_GT(tabled, 0) << "some moves must have asked Experto about the other seat's";
 }
 
 // Thinks through the decision begun, slice units at a time; the totals it reached, and the choice.
@@ -66,9 +68,9 @@ struct Thought {
     MoveChoice move;
 };
 
-Thought think_in_slices(const PlayerView &view, bool steal, int slice)
+Thought think_in_slices(const PlayerView &view, bool steal, int slice, const SeenMoves *seen = nullptr)
 {
-    maestro_begin(view, steal, nullptr);
+    maestro_begin(view, steal, seen);
     int slices = 0;
     while (!maestro_think(slice))
         slices++;
@@ -105,6 +107,34 @@ TEST(Maestro, TheSlicesNeverChangeTheChoice)
         }
     }
     EXPECT_GT(exact, 0) << "some positions must have been searched exactly";
+}
+
+// The same for the two-player moves of matches against Experto, where Maestro first asks Experto what
+// the other seat's latest move says: the table and the choice come out the same however it is sliced.
+TEST(Maestro, TheSlicesNeverChangeWhatTheTableSaysNorTheChoice)
+{
+    const std::vector<MatchPosition> &positions = match_positions();
+    int tabled = 0;
+    for (size_t i = 0; i < positions.size() && tabled < 8; i++) {
+        if (positions[i].match.player_count != 2)
+            continue;
+        restore(positions[i]);
+        PlayerView view;
+        build_player_view(positions[i].mover, &view);
+        const Thought whole = think_in_slices(view, false, 1 << 30, &seen_moves);
+        if (maestro_search.table.move < 0)
+            continue;
+        tabled++;
+        const MoveTable table = maestro_search.table;
+        for (const int slice : {1, 37}) {
+            const Thought sliced = think_in_slices(view, false, slice, &seen_moves);
+            EXPECT_TRUE(std::equal(table.kept, table.kept + DECK_SIZE, maestro_search.table.kept)) << i;
+            EXPECT_TRUE(std::equal(whole.totals, whole.totals + MAX_ROOT, sliced.totals)) << i << " " << slice;
+            EXPECT_EQ(sliced.move.hand_slot, whole.move.hand_slot) << i;
+            EXPECT_TRUE(same_take(sliced.move.take, whole.move.take)) << i;
+        }
+    }
+    EXPECT_EQ(tabled, 8);
 }
 
 // The last round of a two-player hand with every other card captured: the other hand is known. Taking
