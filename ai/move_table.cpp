@@ -3,29 +3,6 @@
 
 namespace {
 
-// The mover's hand at moves[at]: its card and those it played later this round by slot; the slot still
-// unknown, the only one, in *unknown. False unless exactly one is.
-bool hand_but_one(const SeatModel &model, int at, int8_t *hand, int *unknown)
-{
-    const SeenMove &move = model.round[at];
-    int missing = 0;
-    for (int slot = 0; slot < HAND_SLOTS; slot++) {
-        hand[slot] = NO_CARD;
-        if (!(move.held >> slot & 1))
-            continue;
-        if (slot == move.hand_slot)
-            hand[slot] = move.card;
-        for (int j = at + 1; j < model.round_count; j++)
-            if (model.round[j].player == move.player && model.round[j].hand_slot == slot)
-                hand[slot] = model.round[j].card;
-        if (hand[slot] == NO_CARD) {
-            *unknown = slot;
-            missing++;
-        }
-    }
-    return missing == 1;
-}
-
 // What the mover saw when it played the move, as far as the player of now can tell: the table and the
 // counts of the sheets as they were, every card since unseen that it had not seen then, the last capture
 // seen before the move. Only the sweeps and the seven of coins are as they stand now.
@@ -95,9 +72,12 @@ void begin_move_table(MoveTable &table, const PlayerView &view, const SeenMoves 
     // whose moves the rules' check reads exactly (Experto's tables there lost 0.7 points against Normal).
     if (latest < 0 || !(model.strays >> model.round[latest].player & 1))
         return;
-    if (!hand_but_one(model, latest, table.hand, &table.unknown_slot))
+    if (hand_seen(model, latest, table.hand) != 1)
         return;
     const SeenMove &move = model.round[latest];
+    for (int slot = 0; slot < HAND_SLOTS; slot++)
+        if (move.held >> slot & 1 && table.hand[slot] == NO_CARD)
+            table.unknown_slot = slot;
     int seen_index = -1;
     for (int j = 0; j < seen.count && j < MAX_SEEN_MOVES; j++)
         if (seen.moves[j].player == move.player && seen.moves[j].deck_left == move.deck_left &&

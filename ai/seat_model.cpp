@@ -36,6 +36,21 @@ bool hand_then(const SeenMove *moves, int count, int at, const int8_t *rest, int
 
 }  // namespace
 
+int hand_seen(const SeatModel &model, int at, int8_t *hand)
+{
+    const SeenMove &move = model.round[at];
+    int unknown = 0;
+    for (int slot = 0; slot < HAND_SLOTS; slot++) {
+        hand[slot] = NO_CARD;
+        if (!(move.held >> slot & 1))
+            continue;
+        hand[slot] = static_cast<int8_t>(
+            slot == move.hand_slot ? move.card : played_later(model.round, model.round_count, at, slot));
+        unknown += hand[slot] == NO_CARD;
+    }
+    return unknown;
+}
+
 bool rules_choice(const SeenMove &move, const int8_t *hand, int players)
 {
     Position at{};

@@ -30,6 +30,10 @@ struct SeatModel {
 // The model of the seats seen by view's player, from seen (nullptr: nothing seen).
 void model_seats(const PlayerView &view, const SeenMoves *seen, SeatModel &model);
 
+// The mover's hand when it played model.round[at], as the round shows it: its card and the cards it played
+// later, by slot, the slots still unknown NO_CARD; how many those are.
+int hand_seen(const SeatModel &model, int at, int8_t *hand);
+
 // Whether the move seen is the one the rules' player makes with hand (by slot) in its place.
 bool rules_choice(const SeenMove &move, const int8_t *hand, int players);
 
