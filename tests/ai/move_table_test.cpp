@@ -86,20 +86,12 @@ void ace_laid_where_a_four_sweeps(int players)
     put_hand(0, C(8, 2), C(9, 2), C(2, 2));
     const Card pool[] = {C(4, 0), C(4, 1), C(4, 2), C(7, 1), C(9, 1), C(2, 0),
                          C(6, 3), C(6, 1), C(1, 0), C(3, 0), C(5, 0), C(10, 0)};
-    for (int i = 0; i < DECK_SIZE; i++)
-        game.captured[i] = 1;
+    capture_all_but_held();
     game.next_card = DECK_SIZE - 12;
     for (int i = 0; i < 12; i++) {
         game.deck[game.next_card + i] = pool[i];
         game.captured[index_of(pool[i])] = 0;
     }
-    for (const auto &hand : game.hands)
-        for (const Card &card : hand)
-            if (is_occupied(card))
-                game.captured[index_of(card)] = 0;
-    for (const Card &card : game.table)
-        if (is_occupied(card))
-            game.captured[index_of(card)] = 0;
     reset_seen_moves();
     MoveChoice take_king{0, TableTake{}, MOVE_HAND_CARD};
     take_king.take.slots[take_king.take.count++] = 0;
