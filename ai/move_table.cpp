@@ -20,7 +20,8 @@ void view_at_move(const PlayerView &now, const SeenMoves &seen, int seen_index, 
         if (now.hand[slot] != NO_CARD)
             at.unseen[now.hand[slot]] = 1;
     at.last_capturer = now.last_capturer;
-    for (int j = 0; j < seen.count; j++) {
+    const int count = seen.count < MAX_SEEN_MOVES ? seen.count : MAX_SEEN_MOVES;
+    for (int j = 0; j < count; j++) {
         const SeenMove &other = seen.moves[j];
         if (j < seen_index && other.taken != 0)
             at.last_capturer = other.player;
