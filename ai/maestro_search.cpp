@@ -122,14 +122,12 @@ const Candidate &best_candidate(const MaestroSearch &s)
 void reset_maestro_state(void)
 {
     maestro_search = MaestroSearch{};
-    maestro_search.table.move = -1;
 }
 
 void maestro_begin(const PlayerView &view, bool steal, const SeenMoves *seen)
 {
     MaestroSearch &s = maestro_search;
     s = MaestroSearch{};
-    s.table.move = -1;
     s.view = view;
     s.steal = steal;
     model_seats(view, seen, s.model);

@@ -19,7 +19,7 @@ enum {
 };
 
 struct MoveTable {
-    int32_t move;                // the move, in the model's round; -1: no table
+    int32_t move = -1;           // the move, in the model's round; -1: no table
     int16_t kept[DECK_SIZE];     // by the card the deal gives the seat: the deal's chance in 256
     int8_t to_check[DECK_SIZE];  // the cards asked about, one for the cards of a value outside coins
     int32_t count;
