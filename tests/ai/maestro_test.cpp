@@ -137,6 +137,29 @@ TEST(Maestro, TheSlicesNeverChangeWhatTheTableSaysNorTheChoice)
     EXPECT_EQ(tabled, 8);
 }
 
+// With the deck spent the one deal there is puts every card where it is, so no table is built even where
+// the other seat's latest move would have one.
+TEST(Maestro, TheExactLastRoundAsksExpertoNothing)
+{
+    const std::vector<MatchPosition> &positions = match_positions();
+    int would_ask = 0;
+    for (const MatchPosition &position : positions) {
+        if (position.match.player_count != 2)
+            continue;
+        restore(position);
+        PlayerView view;
+        build_player_view(position.mover, &view);
+        maestro_begin(view, false, &seen_moves);
+        if (!maestro_search.exact)
+            continue;
+        EXPECT_LT(maestro_search.table.move, 0);
+        MoveTable table{};
+        begin_move_table(table, view, seen_moves, maestro_search.model);
+        would_ask += table.move >= 0;
+    }
+    EXPECT_GT(would_ask, 0);
+}
+
 // The last round of a two-player hand with every other card captured: the other hand is known. Taking
 // the seven of coins wins the match; leaving it lets the other draw level.
 TEST(Maestro, TakesTheWinningPoints)

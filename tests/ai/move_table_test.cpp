@@ -1,7 +1,9 @@
 // Maestro's table of Experto's choices for the other seat's latest move: Experto's own answer, stopped
 // early, agrees with its whole search; a card with which the seat would have swept is told apart; the
 // table is built only where it can say something.
+#include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,30 @@ TEST(ExpertCheck, AMoveExpertoDoesNotListIsNotItsChoice)
     EXPECT_EQ(check.verdict, 0);
     check_begin(check, view, 2, 0u);  // an empty slot
     EXPECT_EQ(check.verdict, 0);
+}
+
+// Taking the only card on the table with the seven of coins is a sweep and a point: Experto's answer to
+// each move is settled within 16 of its 120 deals, the first at the first look, eight deals in.
+TEST(ExpertCheck, AClearAnswerIsSettledAtTheFirstLooks)
+{
+    clear_position(2);
+    settings.target_points = 21;
+    put_table({{0, C(8, 1)}});
+    put_hand(0, C(7, 0), C(2, 2), C(9, 3));
+    game.next_card = DECK_SIZE - 20;
+    PlayerView view;
+    build_player_view(0, &view);
+    int first = DECK_SIZE * 10;
+    for (const auto &[slot, taken, verdict] : {std::tuple{0, 1u, 1}, std::tuple{1, 0u, 0}, std::tuple{2, 0u, 0}}) {
+        ExpertCheck check;
+        check_begin(check, view, slot, taken);
+        while (check.verdict < 0)
+            check_think(check, 1000);
+        EXPECT_EQ(check.verdict, verdict) << slot;
+        EXPECT_LE(check.search.deal, 16) << slot;
+        first = std::min(first, check.search.deal);
+    }
+    EXPECT_EQ(first, 8);
 }
 
 MoveChoice laid(int slot)
