@@ -32,6 +32,30 @@ bool apply_move(Playout &g, int player, const Candidate &candidate)
 
 }  // namespace
 
+int predicted_move(ExactSearch &search, const Playout &g, const CandidateList &list)
+{
+    int pick = -1, least = EXACT_INFINITY;
+    for (int c = 0; c < list.count; c++) {
+        Playout next = g;
+        if (!apply_move(next, g.to_move, list.items[c]))
+            continue;
+        pass(next);
+        int total = 0;
+        for (int k = 0; k < PREDICT_DRAWS; k++) {
+            Playout rest = next;
+            Random draws{(search.draws.state + 7919u * static_cast<uint32_t>(k)) | 1u};
+            play_to_hand_end(rest, draws);
+            total += final_value(search, rest);
+        }
+        search.nodes += PREDICT_DRAWS;
+        if (total < least) {
+            least = total;
+            pick = c;
+        }
+    }
+    return pick;
+}
+
 int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha, int beta)
 {
     // Step 1. The budget spent: the rules' player finishes the hand, the same way every time.
@@ -66,6 +90,14 @@ int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha
     list_move_candidates(at.at, at.to_move, list);
     const int mine = side_of(search.view->player, 2);
     const bool maximise = side_of(at.to_move, 2) == mine;
+    if (!maximise && search.predicted >> at.to_move & 1) {
+        const int pick = predicted_move(search, at, list);
+        if (pick < 0)
+            return final_value(search, at);
+        apply_move(at, at.to_move, list.items[pick]);
+        pass(at);
+        return exact_value(search, at, true, alpha, beta);
+    }
     int best = maximise ? -EXACT_INFINITY : EXACT_INFINITY;
     bool moved = false;
     for (int c = 0; c < list.count; c++) {

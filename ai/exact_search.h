@@ -9,6 +9,9 @@
 
 enum {
     EXACT_INFINITY = 1 << 20,  // beyond any outcome_value
+    // The play-outs that weigh each move of a predicted seat: the rules' player's random lays are all
+    // that differ between them.
+    PREDICT_DRAWS = 4,
 };
 
 // One search's bounds and what it has spent. Past nodes_left nodes every position still to be searched
@@ -20,6 +23,9 @@ struct ExactSearch {
     int32_t nodes;  // expanded so far
     Random draws;
     uint32_t modelled;  // bit p: seat p moves as the rules' player does, not as the search would have it
+    // Bit p: seat p, another side's, makes the move whose play-out by the rules' player is best for it,
+    // the move a player that searches its moves finds with every card known, not the one to fear most.
+    uint32_t predicted = 0;
 };
 
 // The value to the view's side of g, g.to_move about to move (first its steal when may_steal), every
@@ -27,6 +33,10 @@ struct ExactSearch {
 // player does; exact
 // inside (alpha, beta), a bound outside it. Only for two players.
 int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha, int beta);
+
+// The move a predicted seat makes at g, its turn: the candidate of list whose play-outs by the rules'
+// player leave the view's side least; -1 when none of them can be made.
+int predicted_move(ExactSearch &search, const Playout &g, const CandidateList &list);
 
 // The value of one root candidate of the view's player on the dealt g, searched exactly from there.
 int exact_candidate_value(ExactSearch &search, const Playout &g, const Candidate &candidate);

@@ -86,6 +86,9 @@ int weigh_next(MaestroSearch &s)
     int cost = 1;
     if (s.exact) {
         ExactSearch search{&s.view, EXACT_NODES, 0, s.draws, s.model.rules_like};
+        // Any other seat is expected to search its moves, as Experto does, rather than to find the
+        // reply Maestro fears most: 61.7% against Experto where fearing it gave 60.8% (README).
+        search.predicted = wary_seats(s) & ~(1u << s.view.player);
         s.totals[s.candidate] += exact_candidate_value(search, s.dealt, candidate);
         s.nodes += search.nodes;
         cost += search.nodes * TURNS_PER_NODE_TIMES_2 / 2;

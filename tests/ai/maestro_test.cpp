@@ -160,6 +160,77 @@ TEST(Maestro, TheExactLastRoundAsksExpertoNothing)
     EXPECT_GT(would_ask, 0);
 }
 
+// The last round of a two-player hand: up to three cards in each hand and a few on the table, the rest
+// captured by either side; the mover's seat to move.
+int random_last_round(std::mt19937 &rng)
+{
+    clear_position(2);
+    settings.target_points = 21;
+    settings.rule_set = static_cast<int>(rng() % 2);
+    std::vector<Card> cards;
+    for (int suit = 0; suit < 4; suit++)
+        for (int value = 1; value <= 10; value++)
+            cards.push_back(C(value, suit));
+    std::shuffle(cards.begin(), cards.end(), rng);
+    size_t next = 0;
+    const int table = 1 + static_cast<int>(rng() % 5);
+    for (int placed = 0; placed < table;) {
+        Card &slot = game.table[rng() % TABLE_SLOTS];
+        if (!is_occupied(slot)) {
+            slot = cards[next++];
+            placed++;
+        }
+    }
+    const int mover = static_cast<int>(rng() % 2);
+    const int held = 2 + static_cast<int>(rng() % 2);
+    for (int k = 0; k < held; k++)
+        game.hands[mover][k] = cards[next++];
+    for (int k = 0; k < held - static_cast<int>(rng() % 2); k++)
+        game.hands[1 - mover][k] = cards[next++];
+    while (next < cards.size())
+        credit_card(static_cast<int>(rng() % 2), cards[next++]);
+    for (int p = 0; p < 2; p++)
+        game.sheets[p].points = static_cast<int>(rng() % 21);
+    game.next_card = DECK_SIZE;
+    game.current_player = mover;
+    return mover;
+}
+
+// With every card known, a seat that searches its moves as Experto does makes the move whose play-outs
+// by the rules' player are best for it: the move the exact search expects of a seat that strays from
+// the rules' player.
+TEST(Maestro, ExpectsExpertosOwnMoveInTheLastRound)
+{
+    std::mt19937 rng(17);
+    int asked = 0, same = 0;
+    for (int i = 0; i < 200; i++) {
+        PlayerView view;
+        build_player_view(random_last_round(rng), &view);
+        Root root;
+        build_root(view, root);
+        Playout g = root.base;
+        Random deal{1};
+        deal_unseen(view, root, g, deal);
+        CandidateList list;
+        if (!list_move_candidates(g.at, view.player, list) || list.count < 2)
+            continue;
+        PlayerView other = view;
+        other.player = 1 - view.player;
+        ExactSearch search{&other, 0, 0, Random{3}, 0};
+        const Candidate &expected = list.items[predicted_move(search, g, list)];
+        EXPECT_EQ(search.nodes, list.count * PREDICT_DRAWS);
+        MoveChoice choice;
+        expert_choose_move_from(view, &choice);
+        TableTake take;
+        to_take(expected.slots, &take);
+        asked++;
+        same += choice.hand_slot == expected.hand_slot && choice.take.count == take.count &&
+                std::equal(take.slots, take.slots + take.count, choice.take.slots);
+    }
+    ASSERT_GT(asked, 100);
+    EXPECT_GE(same * 10, asked * 9) << same << " of " << asked;
+}
+
 // The last round of a two-player hand with every other card captured: the other hand is known. Taking
 // the seven of coins wins the match; leaving it lets the other draw level.
 TEST(Maestro, TakesTheWinningPoints)

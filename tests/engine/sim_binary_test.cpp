@@ -374,6 +374,8 @@ static const struct PinnedLog {
     {45u, 3, 11, 2, 2, "maestro", 0xb8a21e9d2a0c0c8ull, "expert"},
     {46u, 4, 11, 1, 2, "maestro", 0x83b057db9df41badull},
     {47u, 2, 11, 1, 2, "maestro", 0x4b08adb4a5fe7409ull},
+    // Maestro at seat 0 against Experto, two players to 21: a last round where it expects Experto's move.
+    {51u, 2, 21, 0, 2, "maestro", 0x0253cf4ad5a07559ull, "expert"},
 };
 
 static std::string pinned_args(const PinnedLog &c)
