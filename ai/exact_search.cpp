@@ -30,6 +30,15 @@ bool apply_move(Playout &g, int player, const Candidate &candidate)
     return lay(g, player, candidate.hand_slot);
 }
 
+// The rules' player finishes the hand, the same way every time.
+int played_out_value(const ExactSearch &search, const Playout &g)
+{
+    Playout rest = g;
+    Random draws = search.draws;
+    play_to_hand_end(rest, draws);
+    return final_value(search, rest);
+}
+
 }  // namespace
 
 int predicted_move(ExactSearch &search, const Playout &g, const CandidateList &list)
@@ -47,7 +56,8 @@ int predicted_move(ExactSearch &search, const Playout &g, const CandidateList &l
             play_to_hand_end(rest, draws);
             total += final_value(search, rest);
         }
-        search.nodes += PREDICT_DRAWS;
+        search.nodes += PREDICT_DRAWS * PREDICT_PLAYOUT_NODES;
+        search.nodes_left -= PREDICT_DRAWS * PREDICT_PLAYOUT_NODES;
         if (total < least) {
             least = total;
             pick = c;
@@ -58,13 +68,9 @@ int predicted_move(ExactSearch &search, const Playout &g, const CandidateList &l
 
 int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha, int beta)
 {
-    // Step 1. The budget spent: the rules' player finishes the hand, the same way every time.
-    if (search.nodes_left <= 0) {
-        Playout rest = g;
-        Random draws = search.draws;
-        play_to_hand_end(rest, draws);
-        return final_value(search, rest);
-    }
+    // Step 1. The budget spent: the rules' player finishes the hand.
+    if (search.nodes_left <= 0)
+        return played_out_value(search, g);
     search.nodes_left--;
     search.nodes++;
     Playout at = g;
@@ -91,6 +97,9 @@ int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha
     const int mine = side_of(search.view->player, 2);
     const bool maximise = side_of(at.to_move, 2) == mine;
     if (!maximise && search.predicted >> at.to_move & 1) {
+        // A prediction the nodes left cannot pay for is a budget spent.
+        if (search.nodes_left < list.count * PREDICT_DRAWS * PREDICT_PLAYOUT_NODES)
+            return played_out_value(search, at);
         const int pick = predicted_move(search, at, list);
         if (pick < 0)
             return final_value(search, at);

@@ -12,6 +12,10 @@ enum {
     // The play-outs that weigh each move of a predicted seat: the rules' player's random lays are all
     // that differ between them.
     PREDICT_DRAWS = 4,
+    // What one of them is charged in nodes: the rest of a last round, up to five turns, costs about what
+    // two nodes do, so that a search with its predictions stays within its nodes and one work item within
+    // a frame's share.
+    PREDICT_PLAYOUT_NODES = 2,
 };
 
 // One search's bounds and what it has spent. Past nodes_left nodes every position still to be searched
@@ -35,7 +39,8 @@ struct ExactSearch {
 int exact_value(ExactSearch &search, const Playout &g, bool may_steal, int alpha, int beta);
 
 // The move a predicted seat makes at g, its turn: the candidate of list whose play-outs by the rules'
-// player leave the view's side least; -1 when none of them can be made.
+// player leave the view's side least; -1 when none of them can be made. Its play-outs are spent from the
+// search's nodes.
 int predicted_move(ExactSearch &search, const Playout &g, const CandidateList &list);
 
 // The value of one root candidate of the view's player on the dealt g, searched exactly from there.

@@ -216,9 +216,10 @@ TEST(Maestro, ExpectsExpertosOwnMoveInTheLastRound)
             continue;
         PlayerView other = view;
         other.player = 1 - view.player;
-        ExactSearch search{&other, 0, 0, Random{3}, 0};
+        ExactSearch search{&other, 1000, 0, Random{3}, 0};
         const Candidate &expected = list.items[predicted_move(search, g, list)];
-        EXPECT_EQ(search.nodes, list.count * PREDICT_DRAWS);
+        EXPECT_EQ(search.nodes, list.count * PREDICT_DRAWS * PREDICT_PLAYOUT_NODES);
+        EXPECT_EQ(search.nodes_left, 1000 - search.nodes);
         MoveChoice choice;
         expert_choose_move_from(view, &choice);
         TableTake take;
@@ -356,6 +357,11 @@ TEST(Maestro, ExactSearchAgreesWithMinimaxAndStopsWhereItsBudgetEnds)
             << i;
         EXPECT_LE(first.nodes, budget) << i;
         cut_short += budget > 0;
+        // Expecting the other seat's searched move, its play-outs are spent from the same nodes.
+        ExactSearch expecting{&view, budget, 0, Random{7}, 0};
+        expecting.predicted = 1u << (1 - view.player);
+        exact_value(expecting, g, true, -EXACT_INFINITY, EXACT_INFINITY);
+        EXPECT_LE(expecting.nodes, budget) << i;
     }
     EXPECT_GT(cut_short, 100);
 }
