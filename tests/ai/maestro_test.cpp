@@ -232,6 +232,63 @@ TEST(Maestro, ExpectsExpertosOwnMoveInTheLastRound)
     EXPECT_GE(same * 10, asked * 9) << same << " of " << asked;
 }
 
+// What one play-out by the rules' player says the mover makes: the candidate it leaves other's side least.
+int one_playout_move(const PlayerView &other, const Playout &g, const CandidateList &list)
+{
+    int pick = -1, least = EXACT_INFINITY;
+    for (int c = 0; c < list.count; c++) {
+        Playout next = g;
+        const Candidate &move = list.items[c];
+        if (move.slots != 0)
+            capture(next, g.to_move, move.hand_slot, move.slots);
+        else if (!lay(next, g.to_move, move.hand_slot))
+            continue;
+        pass(next);
+        Random draws{3};
+        play_to_hand_end(next, draws);
+        int points[MAX_PLAYERS];
+        score_playout(next, points);
+        if (outcome_value(other, points) < least) {
+            least = outcome_value(other, points);
+            pick = c;
+        }
+    }
+    return pick;
+}
+
+// Where the rules' player's random lays decide, one play-out misleads: there the four of a prediction
+// mostly pick Experto's card where the one does not.
+TEST(Maestro, PredictsOverSeveralPlayOutsWhereTheRandomLaysDecide)
+{
+    std::mt19937 rng(17);
+    int differ = 0, four_right = 0, one_right = 0;
+    for (int i = 0; i < 3000; i++) {
+        PlayerView view;
+        build_player_view(random_last_round(rng), &view);
+        Root root;
+        build_root(view, root);
+        Playout g = root.base;
+        Random deal{1};
+        deal_unseen(view, root, g, deal);
+        CandidateList list;
+        if (!list_move_candidates(g.at, view.player, list) || list.count < 2)
+            continue;
+        PlayerView other = view;
+        other.player = 1 - view.player;
+        ExactSearch search{&other, 1000, 0, Random{3}, 0};
+        const int four = predicted_move(search, g, list), one = one_playout_move(other, g, list);
+        if (four == one)
+            continue;
+        MoveChoice choice;
+        expert_choose_move_from(view, &choice);
+        differ++;
+        four_right += choice.hand_slot == list.items[four].hand_slot;
+        one_right += choice.hand_slot == list.items[one].hand_slot;
+    }
+    ASSERT_GT(differ, 5);
+    EXPECT_GT(four_right, 2 * one_right) << four_right << " against " << one_right << " of " << differ;
+}
+
 // The last round of a two-player hand with every other card captured: the other hand is known. Taking
 // the seven of coins wins the match; leaving it lets the other draw level.
 TEST(Maestro, TakesTheWinningPoints)
