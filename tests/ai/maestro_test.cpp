@@ -196,6 +196,21 @@ int random_last_round(std::mt19937 &rng)
     return mover;
 }
 
+// A random last round as its mover sees it (view) and as the other seat does (other), the one deal there
+// is in g, and the mover's candidates; false when it has no choice to make.
+bool last_round_choice(std::mt19937 &rng, PlayerView &view, PlayerView &other, Playout &g, CandidateList &list)
+{
+    build_player_view(random_last_round(rng), &view);
+    Root root;
+    build_root(view, root);
+    g = root.base;
+    Random deal{1};
+    deal_unseen(view, root, g, deal);
+    other = view;
+    other.player = 1 - view.player;
+    return list_move_candidates(g.at, view.player, list) && list.count >= 2;
+}
+
 // With every card known, a seat that searches its moves as Experto does makes the move whose play-outs
 // by the rules' player are best for it: the move the exact search expects of a seat that strays from
 // the rules' player.
@@ -204,18 +219,11 @@ TEST(Maestro, ExpectsExpertosOwnMoveInTheLastRound)
     std::mt19937 rng(17);
     int asked = 0, same = 0;
     for (int i = 0; i < 200; i++) {
-        PlayerView view;
-        build_player_view(random_last_round(rng), &view);
-        Root root;
-        build_root(view, root);
-        Playout g = root.base;
-        Random deal{1};
-        deal_unseen(view, root, g, deal);
+        PlayerView view, other;
+        Playout g;
         CandidateList list;
-        if (!list_move_candidates(g.at, view.player, list) || list.count < 2)
+        if (!last_round_choice(rng, view, other, g, list))
             continue;
-        PlayerView other = view;
-        other.player = 1 - view.player;
         ExactSearch search{&other, 1000, 0, Random{3}, 0};
         const Candidate &expected = list.items[predicted_move(search, g, list)];
         EXPECT_EQ(search.nodes, list.count * PREDICT_DRAWS * PREDICT_PLAYOUT_NODES);
@@ -263,18 +271,11 @@ TEST(Maestro, PredictsOverSeveralPlayOutsWhereTheRandomLaysDecide)
     std::mt19937 rng(17);
     int differ = 0, four_right = 0, one_right = 0;
     for (int i = 0; i < 3000; i++) {
-        PlayerView view;
-        build_player_view(random_last_round(rng), &view);
-        Root root;
-        build_root(view, root);
-        Playout g = root.base;
-        Random deal{1};
-        deal_unseen(view, root, g, deal);
+        PlayerView view, other;
+        Playout g;
         CandidateList list;
-        if (!list_move_candidates(g.at, view.player, list) || list.count < 2)
+        if (!last_round_choice(rng, view, other, g, list))
             continue;
-        PlayerView other = view;
-        other.player = 1 - view.player;
         ExactSearch search{&other, 1000, 0, Random{3}, 0};
         const int four = predicted_move(search, g, list), one = one_playout_move(other, g, list);
         if (four == one)
